@@ -1,0 +1,6 @@
+#include "data/app.h"
+
+int main() {
+    App app;
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The main window: a fixed 593 x 462 window whose content is the four-page tab panel.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class Window1 : public QWidget {
+    Q_OBJECT
+public:
+    // The shared instance, created (controls, their Open handlers, then Open) on first use.
+    static Window1* instance();
+    // The open instance, or null; never creates one.
+    static Window1* existing();
+
+    ~Window1() override;
+
+    // --- Window events ---------------------------------------------------------------------
+    void Open();
+    // True keeps the window open.
+    bool CancelClose();
+    void Close();
+    void EnableMenuItems();
+
+    // --- Menu handlers ---------------------------------------------------------------------
+    bool Appleinfosu_Action();
+    bool FileQuit_Action();
+    bool EditCopiaDati_Action();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Window1();
+    static QPointer<Window1> s_instance;
+};
