@@ -1,0 +1,3 @@
+target_sources(zarvik_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/picture_catalogue.cpp
+)
