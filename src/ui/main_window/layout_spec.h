@@ -1,0 +1,69 @@
+#pragma once
+// The main window's layout as data: one row per control, in the creation order of its page.
+// Positions are window coordinates whatever the container; later rows are drawn above earlier ones.
+#include <QColor>
+#include <QString>
+#include <vector>
+
+enum class Kind {
+    StaticText,
+    EditField,
+    Canvas,
+    Rectangle,
+    Line,
+    PopupMenu,
+    BevelButton,
+    Separator,
+    GroupBox,
+    ChasingArrows,
+    Listbox,
+};
+
+enum class Align { Left, Center, Right };
+
+struct ControlSpec {
+    QString name;
+    int index = -1; // member index of a control array; -1 for a single control
+    Kind kind = Kind::StaticText;
+    int page = 1;           // 1 groups, 2 knockout, 3 statistics, 4 schedule
+    QString container;      // enclosing control ("" = TabPanel1); kept as data only
+    int containerIndex = -1;
+    int left = 0, top = 0, width = 0, height = 0; // a Line keeps x1, y1, x2, y2 here
+    QString text;           // design text; popup rows and list headings separated by '\t'
+    int fontPt = 0;         // size in points, drawn as pixels; 0 = the kind's default
+    bool bold = false;
+    Align align = Align::Left;
+    QColor textColor;       // invalid = default
+    QColor fillColor;       // Rectangle fill, EditField background
+    QColor borderColor;     // Rectangle border (invalid = default)
+    QColor borderColor2;    // the second border colour of the match boxes
+    int borderWidth = 0;
+    QString picture;        // backdrop of a Canvas, icon of a BevelButton (catalogue name)
+    QString toolTip;
+    QString extra;          // kind-specific: list column widths "0,110,...", column count, bevel codes
+    bool visible = true;
+    bool enabled = true;
+    bool multiLine = false;
+    int maxLength = 0;      // 0 = no limit
+};
+
+// A control's English text and move, applied by its Open handler when the language is English.
+struct EnglishSpec {
+    QString name;
+    int index = -1;
+    QString text;           // empty = the text does not change
+    int dLeft = 0;
+    int dWidth = 0;
+};
+
+using PageTable = std::vector<ControlSpec>;
+
+PageTable groupsPageLayout();     // page 1
+PageTable knockoutPageLayout();   // page 2
+PageTable statisticsPageLayout(); // page 3
+PageTable schedulePageLayout();   // page 4
+
+std::vector<EnglishSpec> groupsPageEnglish();
+std::vector<EnglishSpec> knockoutPageEnglish();
+std::vector<EnglishSpec> statisticsPageEnglish();
+std::vector<EnglishSpec> schedulePageEnglish();
