@@ -1,6 +1,7 @@
 #include "ui/main_window/window1.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QPalette>
 
 QPointer<Window1> Window1::s_instance;
@@ -21,11 +22,16 @@ Window1::Window1() {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Zarvik - World Cup"));
-    setFixedSize(593, 462);
-    QPalette pal = palette();
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("content"));
+    m_content->setFixedSize(593, 462);
+    QPalette pal = m_content->palette();
     pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    m_content->setPalette(pal);
+    m_content->setAutoFillBackground(true);
+    setCentralWidget(m_content);
+    // The window cannot be resized: its size follows the content and the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 Window1::~Window1() = default;

@@ -1,10 +1,10 @@
 #pragma once
-// The main window: a fixed 593 x 462 window whose content is the four-page tab panel.
+// The main window: a menu bar over a fixed 593 x 462 content area that holds the four-page tab panel.
 #include <QPointer>
 #include <QString>
-#include <QWidget>
+#include <QMainWindow>
 
-class Window1 : public QWidget {
+class Window1 : public QMainWindow {
     Q_OBJECT
 public:
     // The shared instance, created (controls, their Open handlers, then Open) on first use.
@@ -26,10 +26,14 @@ public:
     bool FileQuit_Action();
     bool EditCopiaDati_Action();
 
+    // The 593 x 462 content area; the tab panel and its pages are its children.
+    QWidget* content() const { return m_content; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Window1();
     static QPointer<Window1> s_instance;
+    QWidget* m_content = nullptr;
 };
