@@ -151,9 +151,9 @@ void bracketLines() {
     // date bar of semi 1 (y 285); the final's mid line is y 184, the third place's y 254 (box at x 418).
     b = style;
     b += QStringLiteral("<path d=\"M7 1V156M7 56H14\"/>\n");
-    b += QStringLiteral("</g>\n<g fill=\"none\" stroke=\"#8C98B8\" stroke-width=\"1.5\" "
+    b += QStringLiteral("</g>\n<g fill=\"none\" stroke=\"#6F7FA8\" stroke-width=\"1.5\" "
                         "stroke-dasharray=\"2 2\">\n<path d=\"M7 126H11\"/>\n</g>\n");
-    b += QStringLiteral("<path d=\"M11 122.5L15 126L11 129.5Z\" fill=\"#8C98B8\"/>\n");
+    b += QStringLiteral("<path d=\"M11 122.5L15 126L11 129.5Z\" fill=\"#6F7FA8\"/>\n");
     write("LineeSemiFinaleFinale", 15, 157, b);
 }
 
@@ -399,6 +399,22 @@ QString clockFace(double cx, double cy, double r, double hourAngle, double minut
     return s;
 }
 
+// A classic football of radius 11 centred on the origin, filled with the gradient "ball".
+QString football(double outline) {
+    return QStringLiteral(
+               "<circle r=\"11\" fill=\"url(#ball)\" stroke=\"#2A2A2A\" stroke-width=\"%1\"/>\n"
+               "<path d=\"M0 -4.8L4.5 -1.5L2.8 3.8H-2.8L-4.5 -1.5Z\" fill=\"#1B1B1B\"/>\n"
+               "<path d=\"M0 -4.8V-9.7M4.5 -1.5L9 -3M2.8 3.8L5.6 8M-2.8 3.8L-5.6 8M-4.5 -1.5L-9 -3\" "
+               "stroke=\"#333333\" stroke-width=\"0.8\"/>\n"
+               "<path d=\"M-3.4 -10.4L0 -10.9L3.4 -10.4L2 -8.4H-2Z\" fill=\"#1B1B1B\"/>\n"
+               "<path d=\"M10.2 -5L11 -0.4L9.6 2.8L8 -1L8.7 -4Z\" fill=\"#1B1B1B\"/>\n"
+               "<path d=\"M-10.2 -5L-11 -0.4L-9.6 2.8L-8 -1L-8.7 -4Z\" fill=\"#1B1B1B\"/>\n"
+               "<path d=\"M3.4 9.8L7.6 7.2L6 10.2Z\" fill=\"#1B1B1B\"/>\n"
+               "<path d=\"M-3.4 9.8L-7.6 7.2L-6 10.2Z\" fill=\"#1B1B1B\"/>\n"
+               "<circle r=\"11\" fill=\"none\" stroke=\"#2A2A2A\" stroke-width=\"%1\"/>\n")
+        .arg(num(outline));
+}
+
 void icons() {
     write("InternetBig", 32, 32, globeBody(16, 16, 14.5, QStringLiteral("sea")));
 
@@ -424,46 +440,13 @@ void icons() {
             "16 21.7C15.3 21.7 14.85 21.3 14.8 20.5Z\" fill=\"#2B2000\"/>\n"
             "<circle cx=\"16\" cy=\"25\" r=\"1.9\" fill=\"#2B2000\"/>\n"));
 
-    // Football: a shaded ball with the classic pentagon patches.
-    QString ball = QStringLiteral("<defs><radialGradient id=\"b\" cx=\"0.38\" cy=\"0.32\" r=\"0.7\">"
-                                  "<stop offset=\"0\" stop-color=\"#FAFAFA\"/><stop offset=\"0.7\" "
-                                  "stop-color=\"#E2E2E2\"/><stop offset=\"1\" stop-color=\"#A9A9A9\"/>"
-                                  "</radialGradient></defs>\n"
-                                  "<circle cx=\"7.5\" cy=\"7.5\" r=\"7\" fill=\"url(#b)\" stroke=\"#333333\" "
-                                  "stroke-width=\"0.7\"/>\n");
-    // Patches are pulled onto the rim instead of clipped, which this SVG renderer cannot do.
-    auto pent = [](double cx, double cy, double r, double rot) {
-        QString d;
-        for (int i = 0; i < 5; ++i) {
-            const double a = (rot + i * 72) * M_PI / 180;
-            double x = cx + r * std::sin(a) - 7.5, y = cy - r * std::cos(a) - 7.5;
-            const double len = std::hypot(x, y);
-            if (len > 6.8) {
-                x *= 6.8 / len;
-                y *= 6.8 / len;
-            }
-            d += QStringLiteral("%1%2 %3").arg(i ? QStringLiteral("L") : QStringLiteral("M"), num(7.5 + x),
-                                               num(7.5 + y));
-        }
-        return d + QStringLiteral("Z");
-    };
-    ball += QStringLiteral("<path fill=\"#1F1F1F\" d=\"%1\"/>\n").arg(pent(7.5, 7.5, 2.6, 0));
-    ball += QStringLiteral("<g stroke=\"#3A3A3A\" stroke-width=\"0.6\" fill=\"none\">");
-    for (int i = 0; i < 5; ++i) {
-        const double a = i * 72 * M_PI / 180;
-        ball += QStringLiteral("<path d=\"M%1 %2L%3 %4\"/>")
-                    .arg(num(7.5 + 2.6 * std::sin(a)), num(7.5 - 2.6 * std::cos(a)),
-                         num(7.5 + 4.9 * std::sin(a)), num(7.5 - 4.9 * std::cos(a)));
-    }
-    ball += QStringLiteral("</g>\n");
-    for (int i = 0; i < 5; ++i) {
-        const double a = (36 + i * 72) * M_PI / 180;
-        ball += QStringLiteral("<path fill=\"#1F1F1F\" d=\"%1\"/>")
-                    .arg(pent(7.5 + 6.9 * std::sin(a), 7.5 - 6.9 * std::cos(a), 2.4, 36 + i * 72 + 180));
-    }
-    ball += QStringLiteral("\n<circle cx=\"7.5\" cy=\"7.5\" r=\"7\" fill=\"none\" stroke=\"#333333\" "
-                           "stroke-width=\"0.7\"/>\n");
-    write("Pallone", 15, 15, ball);
+    write("Pallone", 15, 15,
+          QStringLiteral(
+              "<defs><radialGradient id=\"ball\" cx=\"0.38\" cy=\"0.32\" r=\"0.75\">"
+              "<stop offset=\"0\" stop-color=\"#FCFCFC\"/><stop offset=\"0.7\" stop-color=\"#E0E0E0\"/>"
+              "<stop offset=\"1\" stop-color=\"#8E8E8E\"/></radialGradient></defs>\n"
+              "<g transform=\"translate(7.5 7.5) scale(0.64)\">\n") +
+              football(1.1) + QStringLiteral("</g>\n"));
 
     // Neutral donation badge: a heart over a small stack of coins.
     write("logopaypalcombo", 60, 38,
@@ -584,17 +567,9 @@ void splash() {
                         "<path d=\"M112 101L108 108H178L174 101\"/></g>\n");
     // ball on the centre spot
     b += QStringLiteral(
-        "<ellipse cx=\"143\" cy=\"148\" rx=\"11\" ry=\"2.6\" fill=\"#000000\" fill-opacity=\"0.35\"/>\n"
-        "<circle cx=\"143\" cy=\"137\" r=\"11\" fill=\"url(#ball)\" stroke=\"#2A2A2A\" "
-        "stroke-width=\"0.8\"/>\n"
-        "<path d=\"M143 132.2L147.5 135.5L145.8 140.8H140.2L138.5 135.5Z\" fill=\"#1B1B1B\"/>\n"
-        "<path d=\"M143 132.2V127.3M147.5 135.5L152 134M145.8 140.8L148.6 145M140.2 140.8L137.4 "
-        "145M138.5 135.5L134 134\" stroke=\"#333333\" stroke-width=\"0.8\"/>\n"
-        "<path d=\"M139.6 126.6L143 126.1L146.4 126.6L145 128.6H141Z\" fill=\"#1B1B1B\"/>\n"
-        "<path d=\"M153.2 132L154 136.6L152.6 139.8L151 136L151.7 133Z\" fill=\"#1B1B1B\"/>\n"
-        "<path d=\"M132.8 132L132 136.6L133.4 139.8L135 136L134.3 133Z\" fill=\"#1B1B1B\"/>\n"
-        "<path d=\"M146.4 146.8L150.6 144.2L149 147.2Z\" fill=\"#1B1B1B\"/>\n"
-        "<path d=\"M139.6 146.8L135.4 144.2L137 147.2Z\" fill=\"#1B1B1B\"/>\n");
+             "<ellipse cx=\"143\" cy=\"148\" rx=\"11\" ry=\"2.6\" fill=\"#000000\" fill-opacity=\"0.35\"/>\n"
+             "<g transform=\"translate(143 137)\">\n") +
+         football(0.8) + QStringLiteral("</g>\n");
     // title
     const QString title = textPath(QStringLiteral("ZARVIK"), 40, 143, 54, true);
     b += QStringLiteral(

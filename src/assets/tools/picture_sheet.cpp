@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     const size_t first = argc > 3 ? size_t(QByteArray(argv[3]).toInt()) : 0;
     const size_t last =
         std::min(all.size(), argc > 4 ? first + size_t(QByteArray(argv[4]).toInt()) : all.size());
-    const int cols = 6;
+    const int cols = int(std::min<size_t>(6, last - first));
     int cellW = 0, cellH = 0;
     for (size_t i = first; i < last; ++i) {
         cellW = std::max(cellW, all[i].size.width() * zoom + 10);
