@@ -339,6 +339,8 @@ Listbox::Listbox(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(new ListboxDelegate(this));
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
+    // The "-" columns are 20 pixels wide, narrower than the header's default minimum.
+    horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     setShowGrid(false);
