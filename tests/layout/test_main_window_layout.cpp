@@ -725,11 +725,21 @@ private slots:
 
     void labelsArePlainText() {
         Window1* w = openWindow(QStringLiteral("IT"));
-        for (QWidget* c : w->controlsInCreationOrder())
-            if (auto* label = qobject_cast<QLabel*>(c))
-                QCOMPARE(label->textFormat(), Qt::PlainText);
+        // Markup in a team name is drawn as it stands: as wide as the literal text, not as bold "Serbia".
         w->setTeamName(0, QStringLiteral("<b>Serbia</b>"));
         QCOMPARE(w->teamName(0), QStringLiteral("<b>Serbia</b>"));
+        auto* label = w->control<StaticText>(QStringLiteral("TestoSquadraStat"), 0);
+        label->resize(200, 16);
+        QImage image(label->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        label->render(&image);
+        int rightmost = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 128)
+                    rightmost = std::max(rightmost, x);
+        const QFontMetrics fm(label->font());
+        QVERIFY(rightmost > fm.horizontalAdvance(QStringLiteral("Serbia")) + 10);
     }
 
     // Passive controls let the mouse through to the controls they cover.

@@ -23,7 +23,7 @@ void setControlText(QWidget* widget, const QString& text) {
         edit->setTextAlways(text);
         return;
     }
-    if (auto* label = qobject_cast<QLabel*>(widget))
+    if (auto* label = qobject_cast<StaticText*>(widget))
         label->setText(text);
     else if (auto* box = qobject_cast<QGroupBox*>(widget))
         box->setTitle(text);
@@ -38,7 +38,7 @@ void setControlText(QWidget* widget, const QString& text) {
 QString controlText(const QWidget* widget) {
     if (auto* edit = qobject_cast<const QLineEdit*>(widget))
         return edit->text();
-    if (auto* label = qobject_cast<const QLabel*>(widget))
+    if (auto* label = qobject_cast<const StaticText*>(widget))
         return label->text();
     if (auto* box = qobject_cast<const QGroupBox*>(widget))
         return box->title();
@@ -51,19 +51,37 @@ QString controlText(const QWidget* widget) {
 
 // --- StaticText ---------------------------------------------------------------------------------
 
-StaticText::StaticText(QWidget* parent) : QLabel(parent) {
-    // Team names come from downloaded files: never interpret them as markup.
-    setTextFormat(Qt::PlainText);
-    setWordWrap(false);
-    setMargin(0);
-    setIndent(0);
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+StaticText::StaticText(QWidget* parent) : QWidget(parent) {}
+
+void StaticText::setText(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    update();
 }
 
 void StaticText::setTextColor(const QColor& color) {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, color.isValid() ? color : QColor(Qt::black));
     setPalette(pal);
+}
+
+void StaticText::setAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    update();
+}
+
+void StaticText::setWordWrap(bool on) {
+    m_wordWrap = on;
+    update();
+}
+
+void StaticText::paintEvent(QPaintEvent*) {
+    if (m_text.isEmpty())
+        return;
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(rect(), int(m_alignment) | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine), m_text);
 }
 
 // --- EditField ----------------------------------------------------------------------------------

@@ -44,11 +44,28 @@ ControlBase* controlBase(QWidget* widget);
 void setControlText(QWidget* widget, const QString& text);
 QString controlText(const QWidget* widget);
 
-class StaticText : public QLabel, public ControlBase {
+// A label that draws its text itself: always plain text (team names come from downloaded files),
+// never wrapped unless multi-line, clipped to its box. Far lighter than a QLabel, and the window has 375.
+class StaticText : public QWidget, public ControlBase {
     Q_OBJECT
 public:
     explicit StaticText(QWidget* parent = nullptr);
+    QString text() const { return m_text; }
+    void setText(const QString& text);
     void setTextColor(const QColor& color);
+    QColor textColor() const { return palette().color(QPalette::WindowText); }
+    void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setWordWrap(bool on);
+    bool wordWrap() const { return m_wordWrap; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_wordWrap = false;
 };
 
 class EditField : public QLineEdit, public ControlBase {

@@ -3,6 +3,7 @@
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 
+#include <QHash>
 #include <QHeaderView>
 
 namespace {
@@ -33,6 +34,19 @@ int fontPx(const ControlSpec& s, int fallback) {
     return s.fontPt > 0 ? s.fontPt : fallback;
 }
 
+// The pages inherit the window's 12-pixel regular font; only other sizes are set, from a cache.
+void applyFont(QWidget* w, const ControlSpec& s) {
+    const int px = fontPx(s, 12);
+    if (px == 12 && !s.bold)
+        return;
+    static QHash<int, QFont> cache;
+    const int key = px * 2 + (s.bold ? 1 : 0);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, appFont(px, s.bold));
+    w->setFont(*it);
+}
+
 } // namespace
 
 QString controlKey(const QString& name, int index) {
@@ -45,18 +59,22 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
     switch (s.kind) {
     case Kind::StaticText: {
         auto* c = new StaticText(page);
-        c->setFont(appFont(fontPx(s, 12), s.bold));
-        c->setText(s.text);
-        c->setAlignment(toQt(s.align) | Qt::AlignVCenter);
-        c->setTextColor(s.textColor);
-        c->setWordWrap(s.multiLine);
+        applyFont(c, s);
+        if (!s.text.isEmpty())
+            c->setText(s.text);
+        if (s.align != Align::Left)
+            c->setAlignment(toQt(s.align) | Qt::AlignVCenter);
+        if (s.textColor.isValid())
+            c->setTextColor(s.textColor);
+        if (s.multiLine)
+            c->setWordWrap(true);
         c->setGeometry(r);
         w = c;
         break;
     }
     case Kind::EditField: {
         auto* c = new EditField(page);
-        c->setFont(appFont(fontPx(s, 12), s.bold));
+        applyFont(c, s);
         c->setColors(s.textColor, s.fillColor);
         // Goal fields are at most 23 pixels wide: their digits stand centred.
         const Align align = s.width <= 23 ? Align::Center : s.align;
@@ -92,7 +110,7 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
     }
     case Kind::PopupMenu: {
         auto* c = new PopupMenu(page);
-        c->setFont(appFont(fontPx(s, 12), s.bold));
+        applyFont(c, s);
         if (!s.text.isEmpty())
             for (const QString& row : s.text.split(QLatin1Char('\t')))
                 c->addRow(row);
@@ -102,7 +120,7 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
     }
     case Kind::BevelButton: {
         auto* c = new BevelButton(page);
-        c->setFont(appFont(fontPx(s, 12), s.bold));
+        applyFont(c, s);
         c->setText(s.text);
         c->setGeometry(r);
         if (!s.picture.isEmpty()) {
@@ -123,7 +141,7 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
     }
     case Kind::GroupBox: {
         auto* c = new GroupBox(page);
-        c->setFont(appFont(fontPx(s, 12), s.bold));
+        applyFont(c, s);
         c->setTitle(s.text);
         c->setGeometry(r);
         w = c;
@@ -137,7 +155,7 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
     }
     case Kind::Listbox: {
         auto* c = new Listbox(page);
-        c->setFont(appFont(fontPx(s, 12), s.bold));
+        applyFont(c, s);
         c->horizontalHeader()->setFont(appFont(fontPx(s, 12), true));
         const QString columns = extraValue(s.extra, QStringLiteral("columns"));
         const QStringList headings = s.text.split(QLatin1Char('\t'));

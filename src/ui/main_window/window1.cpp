@@ -96,8 +96,9 @@ void Window1::createControls() {
         QWidget* widget = createControl(spec, m_tabPanel->page(placed.page - 1));
         m_controls.insert(widget->objectName(), widget);
         m_created.push_back(widget);
-        for (const Wiring* w : wiringByControl.value(spec.name))
-            w->bind(this, widget, spec.index, w->method);
+        if (auto it = wiringByControl.constFind(spec.name); it != wiringByControl.constEnd())
+            for (const Wiring* w : *it)
+                w->bind(this, widget, spec.index, w->method);
         makePassiveTransparent(widget, spec);
     }
 }
