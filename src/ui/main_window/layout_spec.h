@@ -25,33 +25,33 @@ struct ControlSpec {
     QString name;
     int index = -1; // member index of a control array; -1 for a single control
     Kind kind = Kind::StaticText;
-    int page = 1;           // 1 groups, 2 knockout, 3 statistics, 4 schedule
-    QString container;      // enclosing control ("" = TabPanel1); kept as data only
+    int page = 1;      // 1 groups, 2 knockout, 3 statistics, 4 schedule
+    QString container; // enclosing control ("" = TabPanel1); kept as data only
     int containerIndex = -1;
     int left = 0, top = 0, width = 0, height = 0; // a Line keeps x1, y1, x2, y2 here
-    QString text;           // design text; popup rows and list headings separated by '\t'
-    int fontPt = 0;         // size in points, drawn as pixels; 0 = the kind's default
+    QString text;   // design text; popup rows and list headings separated by '\t'
+    int fontPt = 0; // size in points, drawn as pixels; 0 = the kind's default
     bool bold = false;
     Align align = Align::Left;
-    QColor textColor;       // invalid = default
-    QColor fillColor;       // Rectangle fill, EditField background
-    QColor borderColor;     // Rectangle border (invalid = default)
-    QColor borderColor2;    // the second border colour of the match boxes
+    QColor textColor;    // invalid = default
+    QColor fillColor;    // Rectangle fill, EditField background
+    QColor borderColor;  // Rectangle border (invalid = default)
+    QColor borderColor2; // the second border colour of the match boxes
     int borderWidth = 0;
-    QString picture;        // backdrop of a Canvas, icon of a BevelButton (catalogue name)
+    QString picture; // backdrop of a Canvas, icon of a BevelButton (catalogue name)
     QString toolTip;
-    QString extra;          // kind-specific: list column widths "0,110,...", column count, bevel codes
+    QString extra; // kind-specific: list column widths "0,110,...", column count, bevel codes
     bool visible = true;
     bool enabled = true;
     bool multiLine = false;
-    int maxLength = 0;      // 0 = no limit
+    int maxLength = 0; // 0 = no limit
 };
 
 // A control's English text and move, applied by its Open handler when the language is English.
 struct EnglishSpec {
     QString name;
     int index = -1;
-    QString text;           // empty = the text does not change
+    QString text; // empty = the text does not change
     int dLeft = 0;
     int dWidth = 0;
 };
