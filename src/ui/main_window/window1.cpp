@@ -1,5 +1,7 @@
 #include "ui/main_window/window1.h"
 
+#include "app/menu.h"
+
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPalette>
@@ -32,6 +34,7 @@ Window1::Window1() {
     setCentralWidget(m_content);
     // The window cannot be resized: its size follows the content and the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    installMenuBar(this);
 }
 
 Window1::~Window1() = default;
