@@ -3,6 +3,7 @@
 #include "app/dialog1.h"
 #include "app/menu.h"
 #include "app/modal_boxes.h"
+#include "app/zarvik_application.h"
 #include "data/app.h"
 #include "ui/main_window/window1.h"
 
@@ -61,7 +62,7 @@ bool Window1::CancelClose() {
 
 void Window1::Close() {
     if (App::current()->Uscita)
-        QCoreApplication::quit();
+        Shell::exitApplication(0);
 }
 
 void Window1::EnableMenuItems() {
