@@ -111,10 +111,11 @@ void TestMenu::menuLayout() {
             out << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         return out;
     };
-    QCOMPARE(names(m->MenuArchivio), QStringList({"SaveDatabase", "-", "OpzioniAggiornaOnline", "SetTimezone",
-                                                  "SetProxy", "-", "GotoSite", "MakeDonation", "-", "FileQuit"}));
-    QCOMPARE(names(m->MenuEdit), QStringList({"EditUndo", "-", "EditCut", "EditCopy", "EditCopiaDati", "EditPaste",
-                                              "EditClear", "-", "-", "Appleinfosu"}));
+    QCOMPARE(names(m->MenuArchivio),
+             QStringList({"SaveDatabase", "-", "OpzioniAggiornaOnline", "SetTimezone", "SetProxy", "-",
+                          "GotoSite", "MakeDonation", "-", "FileQuit"}));
+    QCOMPARE(names(m->MenuEdit), QStringList({"EditUndo", "-", "EditCut", "EditCopy", "EditCopiaDati",
+                                              "EditPaste", "EditClear", "-", "-", "Appleinfosu"}));
     // The main window shows the same two menus.
     Window1* w = Window1::instance();
     QMenuBar* bar = w->menuBar();
@@ -179,7 +180,8 @@ void TestMenu::enabling_data() {
     QTest::newRow("main window") << true << false
                                  << (always + QStringList{"SetTimezone", "Appleinfosu", "EditCopiaDati"});
     QTest::newRow("main window, changes")
-        << true << true << (always + QStringList{"SetTimezone", "Appleinfosu", "EditCopiaDati", "SaveDatabase"});
+        << true << true
+        << (always + QStringList{"SetTimezone", "Appleinfosu", "EditCopiaDati", "SaveDatabase"});
 }
 
 void TestMenu::enabling() {
@@ -284,10 +286,14 @@ void TestMenu::failedSaveFromMenu() {
 void TestMenu::webLinks_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("item");
-    QTest::newRow("EN web site") << "EN" << "GotoSite";
-    QTest::newRow("EN donation") << "EN" << "MakeDonation";
-    QTest::newRow("IT web site") << "IT" << "GotoSite";
-    QTest::newRow("IT donation") << "IT" << "MakeDonation";
+    QTest::newRow("EN web site") << "EN"
+                                 << "GotoSite";
+    QTest::newRow("EN donation") << "EN"
+                                 << "MakeDonation";
+    QTest::newRow("IT web site") << "IT"
+                                 << "GotoSite";
+    QTest::newRow("IT donation") << "IT"
+                                 << "MakeDonation";
 }
 
 void TestMenu::webLinks() {
