@@ -6,6 +6,7 @@
 #include "app/url_opener.h"
 #include "data/app.h"
 #include "data/memory_credential_store.h"
+#include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
 #include <QAction>
@@ -40,6 +41,9 @@ private slots:
     void enabling();
     void copyItemText_data();
     void copyItemText();
+    void copyItemByPage_data();
+    void copyItemByPage();
+    void donationButton();
     void saveShortcutRightAfterEdit_data();
     void saveShortcutRightAfterEdit();
     void failedSaveFromMenu();
@@ -226,6 +230,50 @@ void TestMenu::copyItemText() {
     QAction* copy = Menu::instance()->item(QStringLiteral("EditCopiaDati"));
     QCOMPARE(copy->text(), text);
     QVERIFY(copy->isEnabled());
+}
+
+void TestMenu::copyItemByPage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("EN groups") << "EN" << 0 << "Copy Group B Data";
+    QTest::newRow("EN knockout") << "EN" << 1 << "Copy Table Data";
+    QTest::newRow("EN statistics") << "EN" << 2 << "Copy Statistics Data";
+    QTest::newRow("EN schedule") << "EN" << 3 << "Copy Schedule Data";
+    QTest::newRow("IT groups") << "IT" << 0 << "Copia Dati Gruppo B";
+    QTest::newRow("IT knockout") << "IT" << 1 << "Copia Dati Tabellone";
+    QTest::newRow("IT statistics") << "IT" << 2 << "Copia Dati Statistiche";
+    QTest::newRow("IT schedule") << "IT" << 3 << "Copia Dati Calendario";
+}
+
+void TestMenu::copyItemByPage() {
+    QFETCH(QString, language);
+    QFETCH(int, page);
+    QFETCH(QString, text);
+    startApp(language);
+    m_app->GruppoAttivo = 2;
+    Window1* w = showMainWindow();
+    QVERIFY(w);
+    QVERIFY(w->tabPanel());
+    w->tabPanel()->setValue(page);
+    emit Menu::instance()->MenuEdit->aboutToShow();
+    QAction* copy = Menu::instance()->item(QStringLiteral("EditCopiaDati"));
+    QCOMPARE(copy->text(), text);
+    QVERIFY(copy->isEnabled());
+}
+
+void TestMenu::donationButton() {
+    startApp(QStringLiteral("EN"));
+    Window1* w = showMainWindow();
+    QVERIFY(w);
+    auto* button = w->control<QAbstractButton>(QStringLiteral("BevelButton1"));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    emit Menu::instance()->MenuArchivio->aboutToShow();
+    Menu::instance()->item(QStringLiteral("MakeDonation"))->trigger();
+    QCOMPARE(m_urls.urls.size(), 2);
+    QCOMPARE(m_urls.urls[0], QUrl(m_app->DonationURL));
+    QCOMPARE(m_urls.urls[1], m_urls.urls[0]);
 }
 
 void TestMenu::saveShortcutRightAfterEdit_data() {

@@ -5,23 +5,17 @@
 #include "app/modal_boxes.h"
 #include "app/zarvik_application.h"
 #include "data/app.h"
+#include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QTabBar>
 
 namespace {
 
 // The shown page of the tab panel; 0 until the panel exists.
 int shownPage(const Window1* w) {
-    if (const auto* panel = w->findChild<QWidget*>(QStringLiteral("TabPanel1"))) {
-        if (const auto* bar = qobject_cast<const QTabBar*>(panel))
-            return qMax(0, bar->currentIndex());
-        if (const auto* bar = panel->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
-            return qMax(0, bar->currentIndex());
-    }
-    return 0;
+    return w->tabPanel() ? qMax(0, w->tabPanel()->value()) : 0;
 }
 
 } // namespace
