@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/dialog1.h"
+#include "app/guarded_credential_store.h"
 #include "app/menu.h"
 #include "app/zarvik_application.h"
 #include "data/app.h"
@@ -68,7 +69,8 @@ int run(int argc, char** argv, const RunHooks& hooks) {
             std::fprintf(stderr, "zarvik: no folder for the results database can be created\n");
             return 1;
         }
-        KeychainCredentialStore store;
+        KeychainCredentialStore keychain;
+        GuardedCredentialStore store(keychain, app);
         app.credentials = &store;
         app.Open(options.language);
 

@@ -2,6 +2,7 @@
 target_sources(zarvik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/app_open.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/guarded_credential_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/motto.cpp
 )
 # Start-up, windows, menus and web links.
