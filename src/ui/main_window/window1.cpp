@@ -1,5 +1,6 @@
 #include "ui/main_window/window1.h"
 
+#include "app/menu.h"
 #include "data/app.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
@@ -49,6 +50,7 @@ Window1::Window1() {
         app->knockoutView = this;
         app->statsView = this;
     }
+    installMenuBar(this);
 }
 
 Window1::~Window1() {

@@ -35,6 +35,8 @@ public:
     bool Appleinfosu_Action();
     bool FileQuit_Action();
     bool EditCopiaDati_Action();
+    // Copies the data of the shown page to the clipboard.
+    void CopiaDatiNegliAppunti();
 
     // The 593 x 462 content area; the tab panel and its pages are its children.
     QWidget* content() const { return m_content; }

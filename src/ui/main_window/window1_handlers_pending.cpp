@@ -25,9 +25,8 @@ void Window1::RisultatoFinale_TextChange(int) {}
 void Window1::RisultatoTerzo_GotFocus(int) {}
 void Window1::RisultatoTerzo_TextChange(int) {}
 
-// Application shell: the donation button.
+// Application shell: the donation button (its Action is in src/app/donation.cpp).
 void Window1::BevelButton1_Open() {}
-void Window1::BevelButton1_Action() {}
 
 // Time difference, schedule, statistics.
 void Window1::CampoDiffFuso_TextChange(int) {}
