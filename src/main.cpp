@@ -1,6 +1,5 @@
-#include "data/app.h"
+#include "app/shell.h"
 
-int main() {
-    App app;
-    return 0;
+int main(int argc, char** argv) {
+    return Shell::run(argc, argv);
 }

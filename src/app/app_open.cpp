@@ -8,7 +8,8 @@
 namespace {
 
 QString donationUrl(bool italian, const QString& lang) {
-    const QString account = QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(ZARVIK_MERCHANT_ACCOUNT)));
+    const QString account =
+        QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(ZARVIK_MERCHANT_ACCOUNT)));
     const QStringList params = {
         QStringLiteral("cmd=_xclick"),
         QStringLiteral("business=") + account,
@@ -16,7 +17,8 @@ QString donationUrl(bool italian, const QString& lang) {
         QStringLiteral("item_number=1"),
         QStringLiteral("page_style=Zarvik"),
         QStringLiteral("no_shipping=1"),
-        QStringLiteral("cn=") + (italian ? QStringLiteral("Commento%20su%20Zarvik") : QStringLiteral("Your%20comment")),
+        QStringLiteral("cn=") +
+            (italian ? QStringLiteral("Commento%20su%20Zarvik") : QStringLiteral("Your%20comment")),
         QStringLiteral("tax=0"),
         QStringLiteral("currency_code=EUR"),
         QStringLiteral("lc=") + lang,
@@ -34,8 +36,8 @@ void App::Open(const QString& language) {
     WebSiteURL = site;
     AppName = QStringLiteral("Zarvik");
     DocType = QStringLiteral("zarvikonlinedb");
-    UrlTimeZoneConverter = QStringLiteral("http://" ZARVIK_TZ_HOST
-                                          "/cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=*TIMEZONEAREANAME*");
+    UrlTimeZoneConverter = QStringLiteral(
+        "http://" ZARVIK_TZ_HOST "/cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=*TIMEZONEAREANAME*");
     DefaultTimeZoneArea = QStringLiteral("Europe/Berlin");
     TimeZoneSecondsDiff = 0;
     ProxyServer.clear();
@@ -53,9 +55,10 @@ void App::Open(const QString& language) {
         MsgAggiornamentoInCorso = QStringLiteral("Aggiornamento in corso. Attendere ...");
         MsgCalcoloTimezoneInCorso = QStringLiteral("Calcolo della differenza oraria in corso. Attendere...");
         MsgErroreDiConnessione = QStringLiteral("Errore di connessione. Vuoi riprovare?");
-        MsgNewAppVersion = QStringLiteral("E' disponibile una nuova versione (v *VERSIONNUMBER*) del programma "
-                                          "all'indirizzo: *UPDATEURL*") +
-                           twoCr + QStringLiteral("Vuoi scaricarlo ora?");
+        MsgNewAppVersion =
+            QStringLiteral("E' disponibile una nuova versione (v *VERSIONNUMBER*) del programma "
+                           "all'indirizzo: *UPDATEURL*") +
+            twoCr + QStringLiteral("Vuoi scaricarlo ora?");
         MsgPareggioImpossibile = QStringLiteral("pareggio ?!!!");
         DonationURL = donationUrl(true, QStringLiteral("IT"));
     }
@@ -69,7 +72,8 @@ void App::Open(const QString& language) {
         MsgCalcoloTimezoneInCorso = QStringLiteral("Computing timezone difference. Please wait...");
         MsgErroreDiConnessione = QStringLiteral("A connection error occurred. Retry ?");
         MsgNewAppVersion =
-            QStringLiteral("A new version (v *VERSIONNUMBER*) of this application in available at: *UPDATEURL*") +
+            QStringLiteral(
+                "A new version (v *VERSIONNUMBER*) of this application in available at: *UPDATEURL*") +
             twoCr + QStringLiteral("Do you want to download it?");
         MsgPareggioImpossibile = QStringLiteral("draws ?!!!");
         DonationURL = donationUrl(false, QStringLiteral("EN"));

@@ -11,6 +11,8 @@ class ICredentialStore;
 class StatisticsRunner;
 
 constexpr int kDatabaseLines = 329;
+// Element n is line n of the results database; element 0 is never used.
+using DatabaseLines = std::array<QString, kDatabaseLines + 1>;
 
 class App {
 public:
@@ -25,7 +27,7 @@ public:
     // --- Properties, in declaration order -------------------------------------------------
     bool DatiModificati = false;
     int GruppoAttivo = 0;
-    std::array<QString, kDatabaseLines + 1> Riga; // element n is line n; element 0 is never used
+    DatabaseLines Riga; // element n is line n; element 0 is never used
     bool UscireDalProgramma = false;
     bool DisabilitaSensibilitaMenuQualifiche = false;
     bool TabelloneDaAggiornare = false;
@@ -67,11 +69,15 @@ public:
     // Name of the flag picture in the catalogue; empty for no picture.
     QString AssegnaBandiera(const QString& name) const;
     void DisegnaBandiereGruppo();
+    // Loads group g (1..8) into the group page; any other g does nothing.
+    void LeggiDatiGruppo(int g);
+    // Creates the default file when none exists; a default that cannot be created leaves the default
+    // lines in Riga, sets defaultCreationFailed and lastError, and still returns true.
     // False when an existing file could not be read (lastError says why); the file is untouched.
     bool LeggiDatabase();
     // False when the file could not be written (lastError says why); the old file stays whole.
     bool ScriviDatabase();
-    // False when the default file could not be created.
+    // False when the default file could not be created (lastError says why).
     bool CreaNuovoDatabase();
     void LeggiRisultatiTabellone();
     void AggiornaRisultatiTabellone();
@@ -82,8 +88,23 @@ public:
     bool ComandoSalva();
     int NumeroMese(const QString& word) const;
 
-    // Rebuilds the settings line Riga(3) from the current settings (field 5 empty).
+    // Rebuilds the settings line Riga(3) from the current settings (field 5 empty). "<->", CR and LF are
+    // taken out of the proxy fields so the line always reads back as written.
     void AggiornaRigaImpostazioni();
+
+    // Start-up: gives the eleven start flags their values, in the documented order.
+    void ImpostaFlagIniziali();
+    // Start-up: applies the settings line Riga(3). Group = leading number of the whole line (outside
+    // 1..8 reads as 1); hours x 3600 clamped to +-kMaxTimeZoneHours; proxy server and user as they stand.
+    // A non-empty field 5 (older files) is the unpadded Base64 password: it becomes ProxyPassword, goes
+    // into the credential store at once, Riga(3) is rebuilt without it and, when the store took it, the
+    // file is rewritten so the password leaves the disk. Otherwise the password comes from the store
+    // (empty when there is none or the store cannot be reached).
+    void ApplicaRigaImpostazioni();
+    static constexpr double kMaxTimeZoneHours = 100000;
+
+    // The 329 lines of a new database in AppLanguage ("IT" or "EN"; any other code gives empty lines).
+    DatabaseLines righeDatabaseIniziale() const;
 
     // --- Events and menu handlers (application shell) --------------------------------------
     void Open(const QString& language);
@@ -96,11 +117,12 @@ public:
     bool MakeDonation_Action();
 
     // --- Environment of this run -------------------------------------------------------------
-    QString dataDir;         // the folder that holds the results database
-    QString lastError;       // reason of the last failed file operation, with the path
+    QString dataDir;                    // the folder that holds the results database
+    QString lastError;                  // reason of the last failed file operation, with the path
+    bool defaultCreationFailed = false; // LeggiDatabase ran on default lines it could not write
     QString databasePath() const;
-    bool isEnglish() const;  // AppLanguage equals "EN", ignoring case
-    bool isItalian() const;  // AppLanguage equals "IT", ignoring case
+    bool isEnglish() const; // AppLanguage equals "EN", ignoring case
+    bool isItalian() const; // AppLanguage equals "IT", ignoring case
 
     IGroupPageView* groupView = nullptr;
     IKnockoutView* knockoutView = nullptr;

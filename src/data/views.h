@@ -26,22 +26,32 @@ enum class Round { Ottavi = 0, Quarti, SemiFinali, Terzo, Finale };
 constexpr int kRoundCount = 5;
 constexpr int roundFieldCount(Round r) {
     switch (r) {
-    case Round::Ottavi: return 16;
-    case Round::Quarti: return 8;
-    case Round::SemiFinali: return 4;
-    case Round::Terzo: return 2;
-    case Round::Finale: return 2;
+    case Round::Ottavi:
+        return 16;
+    case Round::Quarti:
+        return 8;
+    case Round::SemiFinali:
+        return 4;
+    case Round::Terzo:
+        return 2;
+    case Round::Finale:
+        return 2;
     }
     return 0;
 }
 // First database line of the round's goals: 294, 311, 320, 325, 328.
 constexpr int roundFirstLine(Round r) {
     switch (r) {
-    case Round::Ottavi: return 294;
-    case Round::Quarti: return 311;
-    case Round::SemiFinali: return 320;
-    case Round::Terzo: return 325;
-    case Round::Finale: return 328;
+    case Round::Ottavi:
+        return 294;
+    case Round::Quarti:
+        return 311;
+    case Round::SemiFinali:
+        return 320;
+    case Round::Terzo:
+        return 325;
+    case Round::Finale:
+        return 328;
     }
     return 0;
 }

@@ -1,5 +1,13 @@
 #include "ui/main_window/window1.h"
 
+#include "app/menu.h"
+#include "data/app.h"
+#include "ui/main_window/app_font.h"
+#include "ui/main_window/controls.h"
+#include "ui/main_window/layout_builder.h"
+#include "ui/main_window/layout_spec.h"
+#include "ui/main_window/wiring.h"
+
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPalette>
@@ -27,14 +35,84 @@ Window1::Window1() {
     m_content->setFixedSize(593, 462);
     QPalette pal = m_content->palette();
     pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
     m_content->setPalette(pal);
     m_content->setAutoFillBackground(true);
+    m_content->setFont(appFont(12));
     setCentralWidget(m_content);
     // The window cannot be resized: its size follows the content and the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    installMenuBar(this);
+
+    createControls();
+    runOpenHandlers();
+    if (App* app = App::current()) {
+        app->groupView = this;
+        app->knockoutView = this;
+        app->statsView = this;
+    }
 }
 
-Window1::~Window1() = default;
+Window1::~Window1() {
+    if (App* app = App::current()) {
+        if (app->groupView == this)
+            app->groupView = nullptr;
+        if (app->knockoutView == this)
+            app->knockoutView = nullptr;
+        if (app->statsView == this)
+            app->statsView = nullptr;
+    }
+    m_trace = nullptr;
+    // The controls go while the window is whole, so no handler meets a half-destroyed window.
+    delete m_content;
+    m_content = nullptr;
+    m_controls.clear();
+    m_created.clear();
+}
+
+void Window1::createControls() {
+    static const PageTable pages[4] = {groupsPageLayout(), knockoutPageLayout(), statisticsPageLayout(),
+                                       schedulePageLayout()};
+    static const std::vector<PlacedSpec> order = windowCreationOrder(pages);
+    static const QHash<QString, std::vector<const Wiring*>> wiringByControl = [] {
+        QHash<QString, std::vector<const Wiring*>> byControl;
+        for (const Wiring& w : wiringTable())
+            byControl[QString::fromLatin1(w.control)].push_back(&w);
+        return byControl;
+    }();
+
+    m_created.reserve(order.size() + 1);
+    m_controls.reserve(int(order.size()) + 1);
+    m_tabPanel = new TabPanel(m_content, {QString::fromUtf8("1° Turno - Gruppi"),
+                                          QString::fromUtf8("2° Turno - Tabellone"),
+                                          QStringLiteral("Statistiche"), QStringLiteral("Calendario")});
+    m_tabPanel->setObjectName(QStringLiteral("TabPanel1"));
+    m_tabPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_controls.insert(m_tabPanel->objectName(), m_tabPanel);
+    m_created.push_back(m_tabPanel);
+    for (const Wiring* w : wiringByControl.value(QStringLiteral("TabPanel1")))
+        w->bind(this, m_tabPanel, -1, w->method);
+
+    for (const PlacedSpec& placed : order) {
+        const ControlSpec& spec = *placed.spec;
+        QWidget* widget = createControl(spec, m_tabPanel->page(placed.page - 1));
+        m_controls.insert(widget->objectName(), widget);
+        m_created.push_back(widget);
+        for (const Wiring* w : wiringByControl.value(spec.name))
+            w->bind(this, widget, spec.index, w->method);
+        makePassiveTransparent(widget, spec);
+    }
+}
+
+void Window1::runOpenHandlers() {
+    for (QWidget* widget : m_created)
+        if (ControlBase* base = controlBase(widget); base && base->open)
+            base->open();
+}
+
+QWidget* Window1::control(const QString& name, int index) const {
+    return m_controls.value(controlKey(name, index), nullptr);
+}
 
 void Window1::closeEvent(QCloseEvent* event) {
     if (CancelClose()) {
@@ -44,4 +122,156 @@ void Window1::closeEvent(QCloseEvent* event) {
     event->accept();
     s_instance = nullptr;
     Close();
+}
+
+// --- IGroupPageView ----------------------------------------------------------------------------
+
+QString Window1::testo(int i) const {
+    return controlText(control(QStringLiteral("Testo"), i));
+}
+
+void Window1::setTesto(int i, const QString& text) {
+    if (QWidget* c = control(QStringLiteral("Testo"), i))
+        setControlText(c, text);
+}
+
+QString Window1::risultato(int i) const {
+    return controlText(control(QStringLiteral("Risultato"), i));
+}
+
+void Window1::setRisultato(int i, const QString& text) {
+    if (QWidget* c = control(QStringLiteral("Risultato"), i))
+        setControlText(c, text);
+}
+
+void Window1::clearMenuClassifica(int p) {
+    if (auto* popup = control<PopupMenu>(QStringLiteral("MenuClassifica"), p))
+        popup->removeAllRows();
+}
+
+void Window1::addMenuClassificaRow(int p, const QString& text) {
+    if (auto* popup = control<PopupMenu>(QStringLiteral("MenuClassifica"), p))
+        popup->addRow(text);
+}
+
+int Window1::menuClassificaRowCount(int p) const {
+    auto* popup = control<PopupMenu>(QStringLiteral("MenuClassifica"), p);
+    return popup ? popup->rowCount() : 0;
+}
+
+QString Window1::menuClassificaRowText(int p, int row) const {
+    auto* popup = control<PopupMenu>(QStringLiteral("MenuClassifica"), p);
+    return popup ? popup->rowText(row) : QString();
+}
+
+void Window1::setMenuClassificaIndex(int p, int row) {
+    if (auto* popup = control<PopupMenu>(QStringLiteral("MenuClassifica"), p))
+        popup->setListIndex(row);
+}
+
+QString Window1::menuClassificaSelectedText(int p) const {
+    auto* popup = control<PopupMenu>(QStringLiteral("MenuClassifica"), p);
+    return popup && popup->listIndex() >= 0 ? popup->currentText() : QString();
+}
+
+void Window1::repaintBandiere() {
+    for (int i = 0; i < 12; ++i)
+        if (QWidget* flag = control(QStringLiteral("Bandiera"), i)) {
+            flag->setVisible(true);
+            flag->update();
+        }
+}
+
+// --- IKnockoutView -----------------------------------------------------------------------------
+
+namespace {
+QString scoreArray(Round r) {
+    switch (r) {
+    case Round::Ottavi:
+        return QStringLiteral("RisultatoOttavi");
+    case Round::Quarti:
+        return QStringLiteral("RisultatoQuarti");
+    case Round::SemiFinali:
+        return QStringLiteral("RisultatoSemiFinali");
+    case Round::Terzo:
+        return QStringLiteral("RisultatoTerzo");
+    case Round::Finale:
+        return QStringLiteral("RisultatoFinale");
+    }
+    return QString();
+}
+
+QString captionArray(Round r) {
+    switch (r) {
+    case Round::Ottavi:
+        return QStringLiteral("OttaviSquadra");
+    case Round::Quarti:
+        return QStringLiteral("QuartiSquadra");
+    case Round::SemiFinali:
+        return QStringLiteral("SemifinaleSquadra");
+    case Round::Terzo:
+        return QStringLiteral("TerzoSquadra");
+    case Round::Finale:
+        return QStringLiteral("FinaleSquadra");
+    }
+    return QString();
+}
+
+const char* const kStatColumns[kStatColumnCount] = {
+    "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",   "TestoPareggiStat",
+    "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat",
+};
+} // namespace
+
+QString Window1::scoreText(Round r, int i) const {
+    return controlText(control(scoreArray(r), i));
+}
+
+void Window1::setScoreText(Round r, int i, const QString& text) {
+    if (QWidget* c = control(scoreArray(r), i))
+        setControlText(c, text);
+}
+
+QString Window1::teamCaption(Round r, int i) const {
+    return controlText(control(captionArray(r), i));
+}
+
+// --- IStatsView --------------------------------------------------------------------------------
+
+QString Window1::teamName(int row) const {
+    return controlText(control(QStringLiteral("TestoSquadraStat"), row));
+}
+
+void Window1::setTeamName(int row, const QString& name) {
+    if (QWidget* c = control(QStringLiteral("TestoSquadraStat"), row))
+        setControlText(c, name);
+}
+
+void Window1::setCell(StatColumn column, int row, const QString& text) {
+    const int k = int(column);
+    if (k < 0 || k >= kStatColumnCount)
+        return;
+    if (QWidget* c = control(QString::fromLatin1(kStatColumns[k]), row))
+        setControlText(c, text);
+}
+
+void Window1::repaintFlagColumns() {
+    for (int i = 0; i < kStatRows; ++i)
+        if (QWidget* flag = control(QStringLiteral("BandieraStat"), i))
+            flag->update();
+}
+
+void Window1::setBusyVisible(bool visible) {
+    if (QWidget* c = control(QStringLiteral("FrecceRotanti")))
+        c->setVisible(visible);
+}
+
+void Window1::setExportTxtEnabled(bool enabled) {
+    if (QWidget* c = control(QStringLiteral("TastoEsportaTXT")))
+        c->setEnabled(enabled);
+}
+
+void Window1::setExportHtmlEnabled(bool enabled) {
+    if (QWidget* c = control(QStringLiteral("TastoEsportaHTML")))
+        c->setEnabled(enabled);
 }

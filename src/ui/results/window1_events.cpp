@@ -1,16 +1,111 @@
+// The main window's own events and its three menu handlers.
+#include "app/about_window.h"
+#include "app/dialog1.h"
+#include "app/menu.h"
+#include "app/modal_boxes.h"
+#include "data/app.h"
 #include "ui/main_window/window1.h"
 
-void Window1::Open() {}
+#include <QAction>
+#include <QApplication>
+#include <QTabBar>
 
-bool Window1::CancelClose() {
-    return false;
+namespace {
+
+// The shown page of the tab panel; 0 until the panel exists.
+int shownPage(const Window1* w) {
+    if (const auto* panel = w->findChild<QWidget*>(QStringLiteral("TabPanel1"))) {
+        if (const auto* bar = qobject_cast<const QTabBar*>(panel))
+            return qMax(0, bar->currentIndex());
+        if (const auto* bar = panel->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+            return qMax(0, bar->currentIndex());
+    }
+    return 0;
 }
 
-void Window1::Close() {}
+} // namespace
 
-void Window1::EnableMenuItems() {}
+void Window1::Open() {
+    // close() defers the deletion: the splash's timer handler is still running below us.
+    if (Dialog1* splash = Dialog1::existing())
+        splash->close();
+}
+
+bool Window1::CancelClose() {
+    App* app = App::current();
+    if (!app->DatiModificati) {
+        app->Uscita = true;
+        return false;
+    }
+    switch (ModalBoxes::askSave()) {
+    case 0:
+        app->Uscita = true;
+        app->DatiModificati = false;
+        return false;
+    case 2:
+        app->AggiornaRigaImpostazioni();
+        app->AggiornaDatiGruppo(app->GruppoAttivo);
+        app->AggiornaRisultatiTabellone();
+        if (!app->ScriviDatabase()) {
+            // Nothing was saved: say so and keep the window and its changes.
+            ModalBoxes::saveFailed();
+            return true;
+        }
+        app->Uscita = true;
+        app->DatiModificati = false;
+        return false;
+    default:
+        return true;
+    }
+}
+
+void Window1::Close() {
+    if (App::current()->Uscita)
+        QCoreApplication::quit();
+}
+
+void Window1::EnableMenuItems() {
+    Menu* menu = Menu::existing();
+    if (!menu)
+        return;
+    const App* app = App::current();
+    menu->item(QStringLiteral("Appleinfosu"))->setEnabled(true);
+    menu->item(QStringLiteral("SetTimezone"))->setEnabled(true);
+
+    QAction* copy = menu->item(QStringLiteral("EditCopiaDati"));
+    const int page = shownPage(this);
+    const bool it = app->isItalian();
+    const bool en = app->isEnglish();
+    if (it || en) {
+        const QString letter = QString(QChar(64 + app->GruppoAttivo));
+        switch (page) {
+        case 0:
+            copy->setText(it ? QStringLiteral("Copia Dati Gruppo ") + letter
+                             : QStringLiteral("Copy Group ") + letter + QStringLiteral(" Data"));
+            break;
+        case 1:
+            copy->setText(it ? QStringLiteral("Copia Dati Tabellone") : QStringLiteral("Copy Table Data"));
+            break;
+        case 2:
+            copy->setText(it ? QStringLiteral("Copia Dati Statistiche")
+                             : QStringLiteral("Copy Statistics Data"));
+            break;
+        case 3:
+            copy->setText(it ? QStringLiteral("Copia Dati Calendario")
+                             : QStringLiteral("Copy Schedule Data"));
+            break;
+        default:
+            break;
+        }
+    }
+    copy->setEnabled(true);
+}
 
 bool Window1::Appleinfosu_Action() {
+    AboutWindow* about = AboutWindow::instance();
+    about->show();
+    about->raise();
+    about->activateWindow();
     return false;
 }
 
@@ -19,6 +114,10 @@ bool Window1::FileQuit_Action() {
     return true;
 }
 
+// Filled in with the clipboard copy of the pages.
+void Window1::CopiaDatiNegliAppunti() {}
+
 bool Window1::EditCopiaDati_Action() {
+    CopiaDatiNegliAppunti();
     return false;
 }

@@ -1,0 +1,27 @@
+#pragma once
+// The About box: the splash artwork with credit, version and a motto; a click closes it.
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+
+class AboutWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The open box, or a new one (with a new motto).
+    static AboutWindow* instance();
+    static AboutWindow* existing();
+
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    AboutWindow();
+    static QPointer<AboutWindow> s_instance;
+};

@@ -1,0 +1,63 @@
+// The application's enabling event and its six menu commands.
+#include "app/menu.h"
+#include "app/modal_boxes.h"
+#include "app/url_opener.h"
+#include "data/app.h"
+
+#include <QAction>
+
+void App::EnableMenuItems() {
+    Menu* menu = Menu::existing();
+    if (!menu)
+        return;
+    const auto setText = [menu](const char* name, const QString& text) {
+        menu->item(QString::fromLatin1(name))->setText(text);
+    };
+    if (isEnglish()) {
+        setText("Appleinfosu", QStringLiteral("About ") + AppName + QStringLiteral(" ..."));
+        setText("SaveDatabase", QStringLiteral("Save Results Database"));
+        setText("OpzioniAggiornaOnline", QStringLiteral("Online Update..."));
+        setText("SetTimezone", QStringLiteral("Set Timezone..."));
+        setText("SetProxy", QStringLiteral("Set Proxy..."));
+        setText("GotoSite", QStringLiteral("Go to Zarvik web site..."));
+        setText("MakeDonation", QStringLiteral("Make a donation..."));
+        setText("FileQuit", QStringLiteral("Quit"));
+        setText("EditUndo", QStringLiteral("Undo"));
+        setText("EditCut", QStringLiteral("Cut"));
+        setText("EditCopy", QStringLiteral("Copy"));
+        setText("EditPaste", QStringLiteral("Paste"));
+        setText("EditClear", QStringLiteral("Clear"));
+    }
+    for (const char* name : {"OpzioniAggiornaOnline", "SetProxy", "GotoSite", "MakeDonation"})
+        menu->item(QString::fromLatin1(name))->setEnabled(true);
+    menu->item(QStringLiteral("SaveDatabase"))->setEnabled(DatiModificati);
+}
+
+// The online update, time-zone and proxy dialogs are not part of the program yet.
+bool App::OpzioniAggiornaOnline_Action() {
+    return false;
+}
+
+bool App::SetTimezone_Action() {
+    return false;
+}
+
+bool App::SetProxy_Action() {
+    return false;
+}
+
+bool App::SaveDatabase_Action() {
+    if (!ComandoSalva())
+        ModalBoxes::saveFailed();
+    return false;
+}
+
+bool App::GotoSite_Action() {
+    UrlOpener::open(WebSiteURL);
+    return false;
+}
+
+bool App::MakeDonation_Action() {
+    UrlOpener::open(DonationURL);
+    return false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The program's command line and the choice of the data folder.
+#include <QString>
+#include <QStringList>
+
+struct StartOptions {
+    QString language = QStringLiteral("EN"); // stored upper-case
+    QString dataDir;                         // empty: not given
+};
+
+enum class ParseResult { Run, Help, Error };
+
+// Reads the arguments after the program name (Qt's own options already removed).
+// On Error, error says what was wrong.
+ParseResult parseCommandLine(const QStringList& arguments, StartOptions& options, QString& error);
+
+QString usageText();
+
+// The folder for the results database: the option when given, else appDir when a file can be
+// created there, else the per-user data folder. The folder is created when missing; empty when
+// that fails.
+QString resolveDataDir(const QString& option, const QString& appDir);
+
+// True when a file can be created in dir (the folder exists or can be made).
+bool isWritableDir(const QString& dir);

@@ -1,0 +1,37 @@
+#pragma once
+// The save-changes prompt: the answer goes to App::NumeroBottone (0 don't save, 1 cancel, 2 save).
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+
+class FinestraRegistra : public QDialog {
+    Q_OBJECT
+public:
+    // The open prompt, or a new one.
+    static FinestraRegistra* instance();
+    static FinestraRegistra* existing();
+
+    QLabel* Messaggio = nullptr;
+    QPushButton* BottoneNo = nullptr;
+    QPushButton* BottoneAnnulla = nullptr;
+    QPushButton* BottoneSi = nullptr;
+    QWidget* Canvas1 = nullptr;
+
+    void BottoneNo_Action();
+    void BottoneAnnulla_Action();
+    void BottoneSi_Action();
+
+    // Escape and the window manager's close end the prompt as Cancel.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    FinestraRegistra();
+    void answer(int n);
+    bool m_answered = false;
+    static QPointer<FinestraRegistra> s_instance;
+};

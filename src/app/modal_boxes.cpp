@@ -1,0 +1,68 @@
+#include "app/modal_boxes.h"
+
+#include "app/finestra_registra.h"
+#include "data/app.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+namespace ModalBoxes {
+namespace {
+
+bool g_recording = false;
+QList<Shown> g_shown;
+QList<int> g_saveAnswers;
+
+} // namespace
+
+void message(Kind kind, const QString& title, const QString& text, QWidget* parent) {
+    if (g_recording) {
+        g_shown.append({kind, title, text});
+        return;
+    }
+    const QMessageBox::Icon icon = kind == Kind::Critical  ? QMessageBox::Critical
+                                   : kind == Kind::Warning ? QMessageBox::Warning
+                                                           : QMessageBox::Information;
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    // Paths and reasons may contain '<': never let them be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void saveFailed() {
+    const App* app = App::current();
+    const bool en = app->isEnglish();
+    message(Kind::Critical, QStringLiteral("Zarvik"),
+            (en ? QStringLiteral("The results database could not be saved; your changes are kept and not yet "
+                                 "saved.\n\n")
+                : QStringLiteral("Impossibile registrare il database dei risultati; le modifiche restano da "
+                                 "registrare.\n\n")) +
+                app->lastError);
+}
+
+int askSave() {
+    App* app = App::current();
+    if (!g_saveAnswers.isEmpty()) {
+        app->NumeroBottone = g_saveAnswers.takeFirst();
+        return app->NumeroBottone;
+    }
+    QPointer<FinestraRegistra> prompt = FinestraRegistra::instance();
+    prompt->exec();
+    return app->NumeroBottone;
+}
+
+void setRecording(bool on) {
+    g_recording = on;
+}
+
+QList<Shown> takeShown() {
+    QList<Shown> out;
+    out.swap(g_shown);
+    return out;
+}
+
+void queueSaveAnswer(int answer) {
+    g_saveAnswers.append(answer);
+}
+
+} // namespace ModalBoxes

@@ -1,0 +1,34 @@
+#pragma once
+// Every modal box of the shell goes through here, so tests can answer them without a nested loop.
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace ModalBoxes {
+
+enum class Kind { Critical, Warning, Information };
+
+struct Shown {
+    Kind kind;
+    QString title;
+    QString text;
+};
+
+// A message with an OK button, in plain text; waits until it is dismissed.
+void message(Kind kind, const QString& title, const QString& text, QWidget* parent = nullptr);
+
+// Tells the user that the results database could not be written, with the path and the reason.
+void saveFailed();
+
+// The save prompt, shown modally; returns App::NumeroBottone as the prompt left it.
+int askSave();
+
+// --- Test hooks --------------------------------------------------------------------------
+// While recording, messages are kept instead of shown.
+void setRecording(bool on);
+QList<Shown> takeShown();
+// The next askSave() stores this answer as a button would, without showing the prompt.
+void queueSaveAnswer(int answer);
+
+} // namespace ModalBoxes

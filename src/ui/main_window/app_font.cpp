@@ -1,0 +1,33 @@
+#include "ui/main_window/app_font.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace {
+QString s_family;
+bool s_loaded = false;
+} // namespace
+
+void loadAppFonts() {
+    if (s_loaded)
+        return;
+    s_loaded = true;
+    for (const char* file : {":/fonts/DejaVuSansCondensed.ttf", ":/fonts/DejaVuSansCondensed-Bold.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (s_family.isEmpty() && !families.isEmpty())
+            s_family = families.first();
+    }
+    if (s_family.isEmpty())
+        s_family = QStringLiteral("DejaVu Sans Condensed");
+}
+
+QFont appFont(int px, bool bold) {
+    loadAppFonts();
+    QFont font(s_family);
+    font.setPixelSize(px > 0 ? px : 12);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}

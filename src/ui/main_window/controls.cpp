@@ -1,0 +1,614 @@
+#include "ui/main_window/controls.h"
+
+#include "assets/picture_catalogue.h"
+#include "ui/main_window/app_font.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <algorithm>
+#include <numeric>
+
+ControlBase* controlBase(QWidget* widget) {
+    return dynamic_cast<ControlBase*>(widget);
+}
+
+void setControlText(QWidget* widget, const QString& text) {
+    if (auto* edit = qobject_cast<EditField*>(widget)) {
+        edit->setTextAlways(text);
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* box = qobject_cast<QGroupBox*>(widget))
+        box->setTitle(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    else
+        return;
+    if (ControlBase* base = controlBase(widget); base && base->change)
+        base->change();
+}
+
+QString controlText(const QWidget* widget) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* box = qobject_cast<const QGroupBox*>(widget))
+        return box->title();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* popup = qobject_cast<const QComboBox*>(widget))
+        return popup->currentText();
+    return QString();
+}
+
+// --- StaticText ---------------------------------------------------------------------------------
+
+StaticText::StaticText(QWidget* parent) : QLabel(parent) {
+    // Team names come from downloaded files: never interpret them as markup.
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setMargin(0);
+    setIndent(0);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void StaticText::setTextColor(const QColor& color) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color.isValid() ? color : QColor(Qt::black));
+    setPalette(pal);
+}
+
+// --- EditField ----------------------------------------------------------------------------------
+
+namespace {
+// Key codes as the handlers expect them for keys that type no character.
+QString keyText(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return QStringLiteral("\t");
+    case Qt::Key_Backspace:
+        return QString(QChar(8));
+    case Qt::Key_Return:
+        return QString(QChar(13));
+    case Qt::Key_Enter:
+        return QString(QChar(3));
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    case Qt::Key_Left:
+        return QString(QChar(28));
+    case Qt::Key_Right:
+        return QString(QChar(29));
+    case Qt::Key_Up:
+        return QString(QChar(30));
+    case Qt::Key_Down:
+        return QString(QChar(31));
+    case Qt::Key_Delete:
+        return QString(QChar(127));
+    case Qt::Key_Home:
+        return QString(QChar(1));
+    case Qt::Key_End:
+        return QString(QChar(4));
+    case Qt::Key_PageUp:
+        return QString(QChar(11));
+    case Qt::Key_PageDown:
+        return QString(QChar(12));
+    default:
+        return event->text();
+    }
+}
+} // namespace
+
+EditField::EditField(QWidget* parent) : QLineEdit(parent) {
+    // The fields are as small as 16 x 20: no frame, a 1-pixel border painted by hand.
+    setFrame(false);
+    setTextMargins(0, 0, 0, 0);
+    setContentsMargins(0, 0, 0, 0);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (change)
+            change();
+    });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (userEdited)
+            userEdited();
+    });
+}
+
+void EditField::setTextAlways(const QString& text) {
+    if (text == this->text()) {
+        if (change)
+            change();
+        return;
+    }
+    setText(text);
+}
+
+void EditField::setColors(const QColor& text, const QColor& background) {
+    QPalette pal = palette();
+    if (text.isValid())
+        pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::Base, background.isValid() ? background : QColor(Qt::white));
+    setPalette(pal);
+}
+
+bool EditField::event(QEvent* e) {
+    // Tab never reaches keyPressEvent (focus handling takes it first), so the hook sits here.
+    if (e->type() == QEvent::KeyPress && keyDown) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        const QString text = keyText(key);
+        if (!text.isEmpty() && keyDown(text)) {
+            e->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void EditField::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter p(this);
+    p.setPen(hasFocus() ? QColor(0x4A, 0x7F, 0xD0) : QColor(0x9A, 0x9A, 0x9A));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void EditField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Deferred: the click that gave the focus would otherwise undo what the handler selects.
+    if (gotFocus)
+        QTimer::singleShot(0, this, [this] {
+            if (gotFocus && hasFocus())
+                gotFocus();
+        });
+}
+
+void EditField::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (mouseDown && mouseDown(pos.x(), pos.y())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void EditField::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (mouseUp) {
+        const QPoint pos = event->position().toPoint();
+        mouseUp(pos.x(), pos.y());
+    }
+}
+
+// --- Canvas -------------------------------------------------------------------------------------
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!m_backdrop.isEmpty())
+        if (const QPixmap* pix = Pictures::get(m_backdrop))
+            p.drawPixmap(0, 0, *pix);
+    if (paint)
+        paint(p);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (mouseDown && mouseDown(pos.x(), pos.y())) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (mouseUp) {
+        const QPoint pos = event->position().toPoint();
+        mouseUp(pos.x(), pos.y());
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+// --- Rectangle ----------------------------------------------------------------------------------
+
+RectangleControl::RectangleControl(QWidget* parent) : QWidget(parent) {}
+
+void RectangleControl::setFillColor(const QColor& c) {
+    m_fill = c;
+    update();
+}
+
+void RectangleControl::setBorder(int width, const QColor& topLeft, const QColor& bottomRight) {
+    m_borderWidth = width;
+    m_border = topLeft.isValid() ? topLeft : QColor(Qt::black);
+    m_border2 = bottomRight.isValid() ? bottomRight : m_border;
+    update();
+}
+
+void RectangleControl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), m_fill);
+    const int w = width(), h = height();
+    for (int k = 0; k < m_borderWidth; ++k) {
+        p.setPen(m_border);
+        p.drawLine(k, k, w - 1 - k, k);
+        p.drawLine(k, k, k, h - 1 - k);
+        p.setPen(m_border2);
+        p.drawLine(k, h - 1 - k, w - 1 - k, h - 1 - k);
+        p.drawLine(w - 1 - k, k, w - 1 - k, h - 1 - k);
+    }
+}
+
+// --- Line ---------------------------------------------------------------------------------------
+
+LineControl::LineControl(QWidget* parent) : QWidget(parent) {}
+
+void LineControl::setEndPoints(int x1, int y1, int x2, int y2) {
+    m_line = QLine(x1, y1, x2, y2);
+    setGeometry(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    p.drawLine(m_line.translated(-x(), -y()));
+}
+
+// --- PopupMenu ----------------------------------------------------------------------------------
+
+PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling && change)
+            change();
+    });
+}
+
+void PopupMenu::addRow(const QString& text, const QVariant& tag) {
+    // The first row added to an empty box would select itself; the selection stays as it was.
+    m_filling = true;
+    const int keep = currentIndex();
+    addItem(text, tag);
+    if (currentIndex() != keep)
+        setCurrentIndex(keep);
+    m_filling = false;
+}
+
+void PopupMenu::addSeparatorRow() {
+    m_filling = true;
+    insertSeparator(count());
+    m_filling = false;
+}
+
+void PopupMenu::removeAllRows() {
+    m_filling = true;
+    clear();
+    m_filling = false;
+}
+
+void PopupMenu::setListIndex(int row) {
+    if (row < -1 || row >= count())
+        row = -1;
+    if (row == currentIndex()) {
+        if (change)
+            change();
+        return;
+    }
+    setCurrentIndex(row);
+}
+
+// --- Listbox ------------------------------------------------------------------------------------
+
+ListboxDelegate::ListboxDelegate(Listbox* list) : QStyledItemDelegate(list), m_list(list) {}
+
+void ListboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    const int row = index.row(), column = index.column();
+    const QRect r = option.rect;
+    painter->save();
+    painter->setClipRect(r);
+    painter->translate(r.topLeft());
+    bool drawn = false;
+    if (m_list->cellBackgroundPaint)
+        drawn = m_list->cellBackgroundPaint(*painter, row, column);
+    if (!drawn)
+        painter->fillRect(QRect(0, 0, r.width(), r.height()), m_list->palette().color(QPalette::Base));
+    painter->setFont(m_list->font());
+    painter->setPen(m_list->palette().color(QPalette::Text));
+    const int offset = m_list->columnOffset(column);
+    bool textDone = false;
+    if (m_list->cellTextPaint)
+        textDone = m_list->cellTextPaint(*painter, row, column, offset, 0);
+    if (!textDone) {
+        QRect textRect(2 + offset, 0, r.width() - 4, r.height());
+        painter->drawText(textRect, int(m_list->columnAlignment(column) | Qt::AlignVCenter),
+                          index.data(Qt::DisplayRole).toString());
+    }
+    painter->restore();
+}
+
+Listbox::Listbox(QWidget* parent) : QTableWidget(parent) {
+    setItemDelegate(new ListboxDelegate(this));
+    verticalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    setShowGrid(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        const Qt::SortOrder order = (column == m_sortColumn && m_sortOrder == Qt::AscendingOrder)
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        sortRows(column, order);
+    });
+}
+
+void Listbox::setColumnWidthsText(const QString& widths) {
+    const QStringList parts = widths.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (int c = 0; c < parts.size() && c < columnCount(); ++c) {
+        const int w = parts[c].trimmed().toInt();
+        // A zero-width section could still be dragged open; hide it instead.
+        setColumnHidden(c, w == 0);
+        if (w > 0)
+            setColumnWidth(c, w);
+    }
+}
+
+void Listbox::setHeadings(const QStringList& headings) {
+    for (int c = 0; c < headings.size() && c < columnCount(); ++c)
+        setHeading(c, headings[c]);
+}
+
+void Listbox::setHeading(int column, const QString& text) {
+    QTableWidgetItem* item = horizontalHeaderItem(column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        setHorizontalHeaderItem(column, item);
+    }
+    item->setText(text);
+}
+
+QString Listbox::heading(int column) const {
+    const QTableWidgetItem* item = horizontalHeaderItem(column);
+    return item ? item->text() : QString();
+}
+
+void Listbox::setColumnAlignment(int column, Qt::Alignment alignment) {
+    m_alignments.insert(column, alignment);
+    viewport()->update();
+}
+
+void Listbox::setColumnOffset(int column, int pixels) {
+    m_offsets.insert(column, pixels);
+    viewport()->update();
+}
+
+int Listbox::addRow() {
+    const int row = rowCount();
+    insertRow(row);
+    return row;
+}
+
+void Listbox::setCell(int row, int column, const QString& text) {
+    QTableWidgetItem* it = item(row, column);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row, column, it);
+    }
+    it->setText(text);
+}
+
+QString Listbox::cell(int row, int column) const {
+    const QTableWidgetItem* it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void Listbox::removeAllRows() {
+    setRowCount(0);
+}
+
+void Listbox::sortRows(int column, Qt::SortOrder order) {
+    m_sortColumn = column;
+    m_sortOrder = order;
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(column, order);
+    const int rows = rowCount(), cols = columnCount();
+    if (rows < 2)
+        return;
+    auto compare = [&](int a, int b) {
+        int result = 0;
+        if (compareRows && compareRows(a, b, column, result))
+            return result;
+        return QString::compare(cell(a, column), cell(b, column), Qt::CaseInsensitive);
+    };
+    // The comparison may never answer "equal" (it may say -1 both ways): only a one-sided answer
+    // orders two rows, everything else keeps the order in which the rows were added.
+    auto before = [&](int a, int b) {
+        const int ab = compare(a, b);
+        const int ba = compare(b, a);
+        return ab < 0 && ba > 0;
+    };
+    std::vector<int> perm(rows);
+    std::iota(perm.begin(), perm.end(), 0);
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(perm.begin(), perm.end(), before);
+    else
+        std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) { return before(b, a); });
+    std::vector<std::vector<QTableWidgetItem*>> taken(rows, std::vector<QTableWidgetItem*>(cols));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            taken[r][c] = takeItem(r, c);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (taken[perm[r]][c])
+                setItem(r, c, taken[perm[r]][c]);
+}
+
+void Listbox::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex idx = indexAt(pos);
+    if (cellClick && idx.isValid()) {
+        const QRect r = visualRect(idx);
+        if (cellClick(idx.row(), idx.column(), pos.x() - r.x(), pos.y() - r.y())) {
+            event->accept();
+            return;
+        }
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void Listbox::paintEvent(QPaintEvent* event) {
+    QTableWidget::paintEvent(event);
+    if (!cellBackgroundPaint)
+        return;
+    // The row stripes go on below the last row, down to the bottom of the list.
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    int y = 0;
+    int row = rowCount();
+    if (row > 0) {
+        const int last = row - 1;
+        y = rowViewportPosition(last) + this->rowHeight(last);
+    }
+    QPainter p(viewport());
+    const int h = viewport()->height();
+    for (; y < h && rowHeight > 0; y += rowHeight, ++row) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if (isColumnHidden(c))
+                continue;
+            const QRect r(columnViewportPosition(c), y, columnWidth(c), rowHeight);
+            p.save();
+            p.setClipRect(r);
+            p.translate(r.topLeft());
+            cellBackgroundPaint(p, row, c);
+            p.restore();
+        }
+    }
+}
+
+// --- BevelButton --------------------------------------------------------------------------------
+
+BevelButton::BevelButton(QWidget* parent) : QToolButton(parent) {
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setAutoRaise(false);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (action)
+            action();
+    });
+}
+
+void BevelButton::setIconPicture(const QString& pictureName) {
+    m_picture = pictureName;
+    if (const QPixmap* pix = Pictures::get(pictureName)) {
+        setIcon(QIcon(*pix));
+        setIconSize(pix->size().boundedTo(size()));
+    }
+}
+
+// --- Separator, GroupBox ------------------------------------------------------------------------
+
+Separator::Separator(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::HLine);
+    setFrameShadow(QFrame::Sunken);
+}
+
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+// --- ChasingArrows ------------------------------------------------------------------------------
+
+ChasingArrows::ChasingArrows(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this)) {
+    m_timer->setInterval(90);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_step = (m_step + 1) % 12;
+        update();
+    });
+}
+
+void ChasingArrows::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 2, Qt::SolidLine, Qt::FlatCap));
+    const int start = -m_step * 30 * 16;
+    p.drawArc(r, start, 120 * 16);
+    p.drawArc(r, start + 180 * 16, 120 * 16);
+}
+
+void ChasingArrows::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_timer->start();
+}
+
+void ChasingArrows::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_timer->stop();
+}
+
+// --- TabPanel -----------------------------------------------------------------------------------
+
+TabPanel::TabPanel(QWidget* host, const QStringList& captions) : QWidget(host), m_bar(new QTabBar(host)) {
+    setGeometry(-4, 1, 600, 464);
+    m_bar->setObjectName(QStringLiteral("TabPanel1_bar"));
+    m_bar->setFont(appFont(12, true));
+    m_bar->setDrawBase(false);
+    m_bar->setExpanding(false);
+    m_bar->setFocusPolicy(Qt::NoFocus);
+    {
+        // Adding the first tab selects it; nothing may run before the window is complete.
+        const QSignalBlocker blocker(m_bar);
+        for (const QString& caption : captions)
+            m_bar->addTab(caption);
+    }
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* page = new QWidget(host);
+        page->setObjectName(QStringLiteral("TabPanel1_page_%1").arg(i));
+        page->setGeometry(0, 0, host->width(), host->height());
+        page->setVisible(i == m_bar->currentIndex());
+        m_pages.append(page);
+    }
+    const QSize hint = m_bar->sizeHint();
+    m_bar->setGeometry((host->width() - hint.width()) / 2, 1, hint.width(), hint.height());
+    m_bar->raise();
+    connect(m_bar, &QTabBar::currentChanged, this, [this](int value) {
+        showPage(value);
+        if (change)
+            change();
+    });
+}
+
+void TabPanel::setValue(int value) {
+    if (value == m_bar->currentIndex()) {
+        showPage(value);
+        if (change)
+            change();
+        return;
+    }
+    m_bar->setCurrentIndex(value);
+}
+
+void TabPanel::showPage(int value) {
+    for (int i = 0; i < m_pages.size(); ++i)
+        if (i != value)
+            m_pages[i]->hide();
+    if (QWidget* page = m_pages.value(value))
+        page->show();
+}
+
+void TabPanel::paintEvent(QPaintEvent*) {
+    // The panel's frame: its left, right and bottom edges fall outside the window, as designed.
+    QPainter p(this);
+    const int top = m_bar->geometry().center().y() - y();
+    p.setPen(QColor(0xB4, 0xB4, 0xB4));
+    p.drawRect(QRect(0, top, width() - 1, height() - top - 1));
+}

@@ -1,0 +1,254 @@
+#pragma once
+// The control kinds of the main window. Each kind carries its member index and the hooks through
+// which the window's handlers are called; programmatic changes always reach the change hook.
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+class QTimer;
+
+// What every control of the window has besides its Qt base.
+class ControlBase {
+public:
+    virtual ~ControlBase() = default;
+    int index() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+
+    // Wired by the window; an empty hook means the control has no handler for that event.
+    std::function<void()> open;
+    std::function<void()> change;                // TextChange, Change
+    std::function<void(QPainter&)> paint;        // Paint
+    std::function<bool(int x, int y)> mouseDown; // true = handled, no default handling
+    std::function<void(int x, int y)> mouseUp;
+    std::function<void()> gotFocus;
+    std::function<bool(const QString& key)> keyDown; // true = the key is swallowed
+    std::function<void()> action;
+
+private:
+    int m_index = -1;
+};
+
+ControlBase* controlBase(QWidget* widget);
+
+// Sets the text of any text-bearing control and runs its change hook, also when the text is unchanged.
+void setControlText(QWidget* widget, const QString& text);
+QString controlText(const QWidget* widget);
+
+class StaticText : public QLabel, public ControlBase {
+    Q_OBJECT
+public:
+    explicit StaticText(QWidget* parent = nullptr);
+    void setTextColor(const QColor& color);
+};
+
+class EditField : public QLineEdit, public ControlBase {
+    Q_OBJECT
+public:
+    explicit EditField(QWidget* parent = nullptr);
+    // Runs the change hook even when the text does not change.
+    void setTextAlways(const QString& text);
+    void setColors(const QColor& text, const QColor& background);
+    // Any edit by the user (typing, paste, cut, undo), never a change made by code.
+    std::function<void()> userEdited;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class Canvas : public QWidget, public ControlBase {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+    void setBackdrop(const QString& pictureName) { m_backdrop = pictureName; }
+    QString backdrop() const { return m_backdrop; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString m_backdrop;
+};
+
+class RectangleControl : public QWidget, public ControlBase {
+    Q_OBJECT
+public:
+    explicit RectangleControl(QWidget* parent = nullptr);
+    void setFillColor(const QColor& c);
+    QColor fillColor() const { return m_fill; }
+    void setBorder(int width, const QColor& topLeft, const QColor& bottomRight);
+    int borderWidth() const { return m_borderWidth; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_fill = Qt::white;
+    QColor m_border = Qt::black;
+    QColor m_border2 = Qt::black;
+    int m_borderWidth = 1;
+};
+
+// A 1-pixel line between two window points; the widget covers their bounding box.
+class LineControl : public QWidget, public ControlBase {
+    Q_OBJECT
+public:
+    explicit LineControl(QWidget* parent = nullptr);
+    void setEndPoints(int x1, int y1, int x2, int y2);
+    QLine endPoints() const { return m_line; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLine m_line;
+};
+
+class PopupMenu : public QComboBox, public ControlBase {
+    Q_OBJECT
+public:
+    explicit PopupMenu(QWidget* parent = nullptr);
+    // Rows are added without firing the change hook; the selection stays as it is ("no row" when empty).
+    void addRow(const QString& text, const QVariant& tag = QVariant());
+    void addSeparatorRow();
+    void removeAllRows();
+    int rowCount() const { return count(); }
+    QString rowText(int row) const { return itemText(row); }
+    QVariant rowTag(int row) const { return itemData(row); }
+    // Selects a row (-1 = none) and runs the change hook, also when the row is already selected.
+    void setListIndex(int row);
+    int listIndex() const { return currentIndex(); }
+
+private:
+    bool m_filling = false;
+};
+
+class Listbox;
+
+class ListboxDelegate : public QStyledItemDelegate {
+public:
+    explicit ListboxDelegate(Listbox* list);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    Listbox* m_list;
+};
+
+// Multi-column list; sorting and cell painting go through the hooks when they are set.
+class Listbox : public QTableWidget, public ControlBase {
+    Q_OBJECT
+public:
+    explicit Listbox(QWidget* parent = nullptr);
+    void setColumnWidthsText(const QString& widths); // "0,110,140": a width of 0 hides the column
+    void setHeadings(const QStringList& headings);
+    void setHeading(int column, const QString& text);
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+    // Moves a column's text by that many pixels (negative = left), to keep clear of a picture.
+    void setColumnOffset(int column, int pixels);
+    Qt::Alignment columnAlignment(int column) const { return m_alignments.value(column, Qt::AlignLeft); }
+    int columnOffset(int column) const { return m_offsets.value(column, 0); }
+    QString heading(int column) const;
+    int addRow(); // appends an empty row, returns its number
+    void setCell(int row, int column, const QString& text);
+    QString cell(int row, int column) const;
+    void removeAllRows();
+    // Sorts with compareRows where it answers, by text otherwise; equal rows keep their order.
+    void sortRows(int column, Qt::SortOrder order);
+
+    std::function<bool(int row1, int row2, int column, int& result)> compareRows;
+    std::function<bool(QPainter& g, int row, int column, int x, int y)> cellTextPaint;
+    std::function<bool(QPainter& g, int row, int column)> cellBackgroundPaint;
+    std::function<bool(int row, int column, int x, int y)> cellClick;
+
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QHash<int, Qt::Alignment> m_alignments;
+    QHash<int, int> m_offsets;
+    int m_sortColumn = 1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};
+
+class BevelButton : public QToolButton, public ControlBase {
+    Q_OBJECT
+public:
+    explicit BevelButton(QWidget* parent = nullptr);
+    void setIconPicture(const QString& pictureName);
+    QString iconPicture() const { return m_picture; }
+
+private:
+    QString m_picture;
+};
+
+class Separator : public QFrame, public ControlBase {
+    Q_OBJECT
+public:
+    explicit Separator(QWidget* parent = nullptr);
+};
+
+class GroupBox : public QGroupBox, public ControlBase {
+    Q_OBJECT
+public:
+    explicit GroupBox(QWidget* parent = nullptr);
+};
+
+// Busy indicator: rotating arcs while visible.
+class ChasingArrows : public QWidget, public ControlBase {
+    Q_OBJECT
+public:
+    explicit ChasingArrows(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QTimer* m_timer;
+    int m_step = 0;
+};
+
+// The tab panel: a frame behind four pages and a tab bar above them; the value counts pages from 0.
+class TabPanel : public QWidget, public ControlBase {
+    Q_OBJECT
+public:
+    // The panel and its bar live in host; the pages are created as host's children, each covering it.
+    TabPanel(QWidget* host, const QStringList& captions);
+    QTabBar* tabBar() const { return m_bar; }
+    QWidget* page(int value) const { return m_pages.value(value); }
+    int pageCount() const { return m_pages.size(); }
+    int value() const { return m_bar->currentIndex(); }
+    // Shows that page and runs the change hook, also when it is already the selected one.
+    void setValue(int value);
+    void setCaption(int value, const QString& caption) { m_bar->setTabText(value, caption); }
+    QString caption(int value) const { return m_bar->tabText(value); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showPage(int value);
+    QTabBar* m_bar;
+    QList<QWidget*> m_pages;
+};

@@ -1,0 +1,204 @@
+#include "ui/main_window/layout_builder.h"
+
+#include "ui/main_window/app_font.h"
+#include "ui/main_window/controls.h"
+
+#include <QHeaderView>
+
+namespace {
+
+Qt::Alignment toQt(Align a) {
+    switch (a) {
+    case Align::Center:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// "key=value;key=value" settings of a row's extra field.
+QString extraValue(const QString& extra, const QString& key) {
+    for (const QString& part : extra.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf(QLatin1Char('='));
+        if (eq > 0 && part.left(eq).trimmed() == key)
+            return part.mid(eq + 1).trimmed();
+    }
+    return QString();
+}
+
+int fontPx(const ControlSpec& s, int fallback) {
+    return s.fontPt > 0 ? s.fontPt : fallback;
+}
+
+} // namespace
+
+QString controlKey(const QString& name, int index) {
+    return index < 0 ? name : name + QLatin1Char('_') + QString::number(index);
+}
+
+QWidget* createControl(const ControlSpec& s, QWidget* page) {
+    QWidget* w = nullptr;
+    const QRect r(s.left, s.top, s.width, s.height);
+    switch (s.kind) {
+    case Kind::StaticText: {
+        auto* c = new StaticText(page);
+        c->setFont(appFont(fontPx(s, 12), s.bold));
+        c->setText(s.text);
+        c->setAlignment(toQt(s.align) | Qt::AlignVCenter);
+        c->setTextColor(s.textColor);
+        c->setWordWrap(s.multiLine);
+        c->setGeometry(r);
+        w = c;
+        break;
+    }
+    case Kind::EditField: {
+        auto* c = new EditField(page);
+        c->setFont(appFont(fontPx(s, 12), s.bold));
+        c->setColors(s.textColor, s.fillColor);
+        c->setAlignment(toQt(s.align) | Qt::AlignVCenter);
+        if (s.maxLength > 0)
+            c->setMaxLength(s.maxLength);
+        c->setText(s.text);
+        c->setGeometry(r);
+        w = c;
+        break;
+    }
+    case Kind::Canvas: {
+        auto* c = new Canvas(page);
+        c->setBackdrop(s.picture);
+        c->setGeometry(r);
+        w = c;
+        break;
+    }
+    case Kind::Rectangle: {
+        auto* c = new RectangleControl(page);
+        c->setFillColor(s.fillColor.isValid() ? s.fillColor : QColor(Qt::white));
+        c->setBorder(s.borderWidth, s.borderColor, s.borderColor2);
+        c->setToolTip(s.toolTip);
+        c->setGeometry(r);
+        w = c;
+        break;
+    }
+    case Kind::Line: {
+        auto* c = new LineControl(page);
+        c->setEndPoints(s.left, s.top, s.width, s.height);
+        w = c;
+        break;
+    }
+    case Kind::PopupMenu: {
+        auto* c = new PopupMenu(page);
+        c->setFont(appFont(fontPx(s, 12), s.bold));
+        if (!s.text.isEmpty())
+            for (const QString& row : s.text.split(QLatin1Char('\t')))
+                c->addRow(row);
+        c->setGeometry(r);
+        w = c;
+        break;
+    }
+    case Kind::BevelButton: {
+        auto* c = new BevelButton(page);
+        c->setFont(appFont(fontPx(s, 12), s.bold));
+        c->setText(s.text);
+        c->setGeometry(r);
+        if (!s.picture.isEmpty()) {
+            c->setIconPicture(s.picture);
+            // A tall button shows its caption under the icon, a small one beside it.
+            c->setToolButtonStyle(s.height > 40 ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+            if (c->icon().isNull())
+                c->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        }
+        w = c;
+        break;
+    }
+    case Kind::Separator: {
+        auto* c = new Separator(page);
+        c->setGeometry(r);
+        w = c;
+        break;
+    }
+    case Kind::GroupBox: {
+        auto* c = new GroupBox(page);
+        c->setFont(appFont(fontPx(s, 12), s.bold));
+        c->setTitle(s.text);
+        c->setGeometry(r);
+        w = c;
+        break;
+    }
+    case Kind::ChasingArrows: {
+        auto* c = new ChasingArrows(page);
+        c->setGeometry(r);
+        w = c;
+        break;
+    }
+    case Kind::Listbox: {
+        auto* c = new Listbox(page);
+        c->setFont(appFont(fontPx(s, 12), s.bold));
+        c->horizontalHeader()->setFont(appFont(fontPx(s, 12), true));
+        const QString columns = extraValue(s.extra, QStringLiteral("columns"));
+        const QStringList headings = s.text.split(QLatin1Char('\t'));
+        c->setColumnCount(columns.isEmpty() ? int(headings.size()) : columns.toInt());
+        c->setHeadings(headings);
+        c->setColumnWidthsText(extraValue(s.extra, QStringLiteral("widths")));
+        c->setGeometry(r);
+        w = c;
+        break;
+    }
+    }
+    w->setObjectName(controlKey(s.name, s.index));
+    if (ControlBase* base = controlBase(w))
+        base->setIndex(s.index);
+    if (!s.enabled)
+        w->setEnabled(false);
+    if (!s.visible)
+        w->hide();
+    return w;
+}
+
+void makePassiveTransparent(QWidget* w, const ControlSpec& s) {
+    ControlBase* base = controlBase(w);
+    bool passive = false;
+    switch (s.kind) {
+    case Kind::StaticText:
+    case Kind::Line:
+    case Kind::Separator:
+    case Kind::GroupBox:
+        passive = true;
+        break;
+    case Kind::Rectangle:
+        passive = s.toolTip.isEmpty();
+        break;
+    case Kind::Canvas:
+        passive = !(base && (base->mouseDown || base->mouseUp));
+        break;
+    default:
+        break;
+    }
+    w->setAttribute(Qt::WA_TransparentForMouseEvents, passive);
+}
+
+const std::vector<CreationRun>& creationRuns() {
+    // TabPanel1 comes first, on no page; then the pages' rows in these runs, Canvas9 last.
+    static const std::vector<CreationRun> runs = {
+        {3, 8},   {1, 8}, {3, 42}, {1, 74}, {2, 212}, {3, 7}, {2, 1},
+        {3, 289}, {2, 3}, {1, 2},  {3, 7},  {1, 3},   {4, 3}, {2, 1},
+    };
+    return runs;
+}
+
+std::vector<PlacedSpec> windowCreationOrder(const PageTable pages[4]) {
+    std::vector<PlacedSpec> order;
+    size_t next[4] = {0, 0, 0, 0};
+    for (const CreationRun& run : creationRuns()) {
+        const PageTable& t = pages[run.page - 1];
+        for (int k = 0; k < run.count && next[run.page - 1] < t.size(); ++k)
+            order.push_back({&t[next[run.page - 1]++], run.page});
+    }
+    // Rows the runs do not account for still get created, after the others, in page order.
+    for (int p = 0; p < 4; ++p)
+        while (next[p] < pages[p].size())
+            order.push_back({&pages[p][next[p]++], p + 1});
+    return order;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Turns rows of the layout tables into live controls.
+#include "ui/main_window/layout_spec.h"
+
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+// objectName of a control: its name, or "Name_i" for member i of an array.
+QString controlKey(const QString& name, int index);
+
+// Creates the control of that row as a child of page and applies its design.
+QWidget* createControl(const ControlSpec& spec, QWidget* page);
+
+// Controls without mouse handlers or help tags let clicks through to what lies below them.
+void makePassiveTransparent(QWidget* control, const ControlSpec& spec);
+
+// Rows of all four pages in the window's creation order (the pages' runs interleave).
+struct PlacedSpec {
+    const ControlSpec* spec;
+    int page; // 1..4
+};
+std::vector<PlacedSpec> windowCreationOrder(const PageTable pages[4]);
+
+// Page and number of rows of each run of the window's creation order.
+struct CreationRun {
+    int page;
+    int count;
+};
+const std::vector<CreationRun>& creationRuns();

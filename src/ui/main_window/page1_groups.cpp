@@ -1,0 +1,206 @@
+// Page 1: the groups, in creation order.
+#include "ui/main_window/layout_spec.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr int kPage = 1;
+const QColor kWhite("#FFFFFF");
+
+ControlSpec& add(PageTable& t, Kind kind, const QString& name, int index, int left, int top, int width,
+                 int height, const QString& container = QString()) {
+    ControlSpec c;
+    c.name = name;
+    c.index = index;
+    c.kind = kind;
+    c.page = kPage;
+    c.container = container;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    t.push_back(c);
+    return t.back();
+}
+
+ControlSpec& label(PageTable& t, const QString& name, int index, int left, int top, int width, int height,
+                   const QString& text, int pt, bool bold, Align align) {
+    ControlSpec& c = add(t, Kind::StaticText, name, index, left, top, width, height);
+    c.text = text;
+    c.fontPt = pt;
+    c.bold = bold;
+    c.align = align;
+    return c;
+}
+
+ControlSpec& placeLabel(PageTable& t, const QString& name, int left, int top, const char* text,
+                        const char* color) {
+    ControlSpec& c = label(t, name, -1, left, top, 94, 17, QString::fromUtf8(text), 12, true, Align::Right);
+    c.textColor = QColor(color);
+    return c;
+}
+
+void placePopup(PageTable& t, int index, int left, int top) {
+    add(t, Kind::PopupMenu, QStringLiteral("MenuClassifica"), index, left, top, 130, 20).fontPt = 12;
+}
+
+// The goal fields and dashes of row m leave the 51-pixel step.
+struct IrregularRow {
+    int goalTop;
+    int dashLeft, dashTop;         // Trattino(2m), between the flags
+    int goalDashLeft, goalDashTop; // Trattino(2m+1), between the goal fields
+};
+constexpr std::array<IrregularRow, 6> kIrregular = {{
+    {92, 314, 94, 530, 95},
+    {141, 313, 147, 530, 144},
+    {192, 313, 198, 530, 195},
+    {245, 314, 248, 531, 248},
+    {294, 313, 300, 531, 297},
+    {345, 313, 351, 531, 349},
+}};
+
+// One control of the match rows, placed by the row template.
+void matchRowControl(PageTable& t, const QString& name, int i) {
+    if (name == QLatin1String("Testo")) {
+        const int m = i / 3;
+        switch (i % 3) {
+        case 0:
+            label(t, name, i, 123, 72 + 51 * m, 420, 18, QString(), 10, false, Align::Left);
+            break;
+        case 1:
+            label(t, name, i, 145, 95 + 51 * m, 130, 16, QString(), 12, true, Align::Right);
+            break;
+        default:
+            label(t, name, i, 367, 95 + 51 * m, 130, 16, QString(), 12, true, Align::Left);
+            break;
+        }
+    } else if (name == QLatin1String("Bandiera")) {
+        const int m = i / 2;
+        add(t, Kind::Canvas, name, i, i % 2 == 0 ? 283 : 333, 95 + 51 * m, 25, 16);
+    } else if (name == QLatin1String("ImmaginePallone")) {
+        add(t, Kind::Canvas, name, i, 121, 95 + 51 * i, 15, 15);
+    } else if (name == QLatin1String("Trattino")) {
+        const IrregularRow& row = kIrregular[i / 2];
+        const bool betweenFlags = i % 2 == 0;
+        label(t, name, i, betweenFlags ? row.dashLeft : row.goalDashLeft,
+              betweenFlags ? row.dashTop : row.goalDashTop, 13, 16, QStringLiteral("-"), 12, true,
+              Align::Center);
+    } else { // Risultato
+        const int m = i / 2;
+        const int left = i % 2 == 1 ? 546 : (m < 3 ? 506 : 507);
+        ControlSpec& c = add(t, Kind::EditField, name, i, left, kIrregular[m].goalTop, 23, 22);
+        c.fontPt = 12;
+        c.bold = true;
+        c.fillColor = kWhite;
+        // Two digits must show whole in 23 pixels.
+        c.align = Align::Center;
+    }
+}
+
+} // namespace
+
+PageTable groupsPageLayout() {
+    PageTable t;
+    t.reserve(87);
+
+    // Places 1..4 of the shown group: left column 1 and 2, right column 3 and 4.
+    placeLabel(t, QStringLiteral("TestoPrimo"), 118, 395, "1° Classificato:", "#C90A0D");
+    placeLabel(t, QStringLiteral("TestoSecondo"), 118, 430, "2° Classificato:", "#0E0A91");
+    placePopup(t, 0, 216, 393);
+    placePopup(t, 1, 216, 428);
+    placeLabel(t, QStringLiteral("TestoTerzo"), 355, 395, "3° Classificato:", "#7F7F7F");
+    placePopup(t, 2, 452, 393);
+    placeLabel(t, QStringLiteral("TestoQuarto"), 355, 431, "4° Classificato:", "#7F7F7F");
+    placePopup(t, 3, 452, 428);
+
+    {
+        ControlSpec& c = add(t, Kind::GroupBox, QStringLiteral("GroupBox1"), -1, 18, 43, 73, 337);
+        c.text = QStringLiteral("Gruppi:");
+        c.fontPt = 12;
+        c.bold = true;
+    }
+    for (int i = 0; i < 8; ++i)
+        add(t, Kind::Canvas, QStringLiteral("TastoGruppo"), i, 30, 66 + 39 * i, 48, 32,
+            QStringLiteral("GroupBox1"));
+
+    // The match rows, in their own irregular creation order.
+    using Member = std::pair<const char*, int>;
+    static const Member kMatchRows[] = {
+        {"Risultato", 0},       {"Risultato", 1},       {"Risultato", 2},       {"Risultato", 3},
+        {"Risultato", 4},       {"Risultato", 5},       {"Risultato", 6},       {"Risultato", 7},
+        {"Risultato", 8},       {"Risultato", 9},       {"Risultato", 10},      {"Risultato", 11},
+        {"Trattino", 1},        {"Trattino", 7},        {"Trattino", 9},        {"Trattino", 11},
+        {"Testo", 0},           {"Bandiera", 0},        {"Bandiera", 1},        {"Testo", 4},
+        {"Testo", 5},           {"Bandiera", 2},        {"Bandiera", 3},        {"Trattino", 3},
+        {"Testo", 3},           {"Testo", 7},           {"Testo", 8},           {"Bandiera", 4},
+        {"Bandiera", 5},        {"Trattino", 5},        {"Testo", 6},           {"Testo", 1},
+        {"Testo", 2},           {"ImmaginePallone", 0}, {"ImmaginePallone", 1}, {"ImmaginePallone", 2},
+        {"Trattino", 2},        {"Trattino", 4},        {"Trattino", 0},        {"Testo", 9},
+        {"Bandiera", 6},        {"Bandiera", 7},        {"Testo", 13},          {"Bandiera", 8},
+        {"Bandiera", 9},        {"Testo", 12},          {"Testo", 16},          {"Testo", 17},
+        {"Bandiera", 10},       {"Bandiera", 11},       {"Testo", 15},          {"Testo", 10},
+        {"ImmaginePallone", 3}, {"ImmaginePallone", 4}, {"ImmaginePallone", 5}, {"Trattino", 8},
+        {"Trattino", 10},       {"Trattino", 6},        {"Testo", 14},          {"Testo", 11},
+    };
+    for (const Member& member : kMatchRows)
+        matchRowControl(t, QString::fromLatin1(member.first), member.second);
+
+    for (int k = 0; k < 5; ++k)
+        add(t, Kind::Separator, QStringLiteral("Separator1"), k, 110, 119 + 51 * k, 472, 5);
+
+    {
+        // No length limit: "-10" or "5.5" must fit.
+        ControlSpec& c = add(t, Kind::EditField, QStringLiteral("CampoDiffFuso"), 0, 493, 33, 55, 21);
+        c.fontPt = 11;
+        c.bold = true;
+        c.textColor = QColor("#CC0000");
+        c.fillColor = kWhite;
+    }
+    label(t, QStringLiteral("TestoDifferenzaFuso"), 0, 350, 34, 140, 20,
+          QStringLiteral("Differenza Fuso (ore):"), 10, false, Align::Right);
+    {
+        // 475 at design; its Open handler narrows it to 474 in both languages.
+        ControlSpec& c = add(t, Kind::GroupBox, QStringLiteral("GroupBox2"), -1, 109, 43, 475, 337);
+        c.text = QStringLiteral("Incontri:");
+        c.fontPt = 12;
+        c.bold = true;
+    }
+    {
+        ControlSpec& c = add(t, Kind::BevelButton, QStringLiteral("BevelButton1"), -1, 18, 387, 73, 63);
+        c.text = QStringLiteral("Donate....");
+        c.fontPt = 8;
+        c.picture = QStringLiteral("logopaypalcombo");
+        c.extra =
+            QStringLiteral("captionAlign=3;captionPlacement=4;captionOffset=0;iconAlign=4;iconDx=0;iconDy=2;"
+                           "value=0;menuValue=0");
+    }
+    {
+        ControlSpec& c = add(t, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 0, 547, 33, 36, 21);
+        c.text = QStringLiteral("...");
+        c.fontPt = 10;
+        c.bold = true;
+        c.picture = QStringLiteral("TimeZoneWIN");
+        c.extra =
+            QStringLiteral("captionAlign=2;captionPlacement=2;captionOffset=0;iconAlign=0;iconDx=0;iconDy=0;"
+                           "value=0;menuValue=0");
+    }
+    return t;
+}
+
+std::vector<EnglishSpec> groupsPageEnglish() {
+    std::vector<EnglishSpec> e;
+    e.push_back({QStringLiteral("TestoPrimo"), -1, QString::fromUtf8("1° Place:")});
+    e.push_back({QStringLiteral("TestoSecondo"), -1, QString::fromUtf8("2° Place:")});
+    // The right column's labels move left with the wider popups.
+    e.push_back({QStringLiteral("TestoTerzo"), -1, QString::fromUtf8("3° Place:"), -20});
+    e.push_back({QStringLiteral("TestoQuarto"), -1, QString::fromUtf8("4° Place:"), -20});
+    // Popups 0 and 1 grow to the right, 2 and 3 to the left, keeping their right edge.
+    for (int i = 0; i < 4; ++i)
+        e.push_back({QStringLiteral("MenuClassifica"), i, QString(), i > 1 ? -20 : 0, 20});
+    e.push_back({QStringLiteral("GroupBox1"), -1, QStringLiteral("Groups:")});
+    e.push_back({QStringLiteral("GroupBox2"), -1, QStringLiteral("Matches:")});
+    e.push_back({QStringLiteral("TestoDifferenzaFuso"), 0, QStringLiteral("Timezone Difference (hours):")});
+    return e;
+}

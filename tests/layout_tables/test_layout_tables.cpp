@@ -1,0 +1,213 @@
+#include "ui/main_window/layout_spec.h"
+
+#include <QRect>
+#include <QtTest>
+#include <map>
+#include <set>
+
+Q_DECLARE_METATYPE(Kind)
+
+namespace {
+
+using TableFn = PageTable (*)();
+using EnglishFn = std::vector<EnglishSpec> (*)();
+
+struct PageFns {
+    TableFn layout;
+    EnglishFn english;
+};
+
+PageFns fnsFor(int page) {
+    if (page == 2)
+        return {knockoutPageLayout, knockoutPageEnglish};
+    return {statisticsPageLayout, statisticsPageEnglish};
+}
+
+// The tab panel overhangs the content area: left -4, top 1, 600 x 464.
+const QRect kTabPanel(-4, 1, 600, 464);
+const QRect kContent(0, 0, 593, 462);
+
+QString key(const QString& name, int index) {
+    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+QRect rectOf(const ControlSpec& c) {
+    return QRect(c.left, c.top, c.width, c.height);
+}
+
+// Applies an English move to a copy of the design rectangle.
+QRect movedRect(const ControlSpec& c, const EnglishSpec& e) {
+    return QRect(c.left + e.dLeft, c.top, c.width + e.dWidth, c.height);
+}
+
+} // namespace
+
+class TestLayoutTables : public QObject {
+    Q_OBJECT
+private slots:
+    void kindCounts_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("expected");
+        const struct {
+            int page;
+            Kind kind;
+            int count;
+            const char* label;
+        } rows[] = {
+            {2, Kind::StaticText, 58, "p2 StaticText"},
+            {2, Kind::Canvas, 40, "p2 Canvas"},
+            {2, Kind::Line, 51, "p2 Line"},
+            {2, Kind::EditField, 33, "p2 EditField"},
+            {2, Kind::Rectangle, 34, "p2 Rectangle"},
+            {2, Kind::BevelButton, 1, "p2 BevelButton"},
+            {2, Kind::PopupMenu, 0, "p2 PopupMenu"},
+            {2, Kind::GroupBox, 0, "p2 GroupBox"},
+            {3, Kind::StaticText, 281, "p3 StaticText"},
+            {3, Kind::Canvas, 36, "p3 Canvas"},
+            {3, Kind::Line, 20, "p3 Line"},
+            {3, Kind::Rectangle, 11, "p3 Rectangle"},
+            {3, Kind::PopupMenu, 1, "p3 PopupMenu"},
+            {3, Kind::BevelButton, 2, "p3 BevelButton"},
+            {3, Kind::GroupBox, 1, "p3 GroupBox"},
+            {3, Kind::ChasingArrows, 1, "p3 ChasingArrows"},
+            {3, Kind::EditField, 0, "p3 EditField"},
+            {2, Kind::ChasingArrows, 0, "p2 ChasingArrows"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.label) << r.page << r.kind << r.count;
+    }
+    void kindCounts() {
+        QFETCH(int, page);
+        QFETCH(Kind, kind);
+        QFETCH(int, expected);
+        const PageTable t = fnsFor(page).layout();
+        QCOMPARE(int(std::count_if(t.begin(), t.end(), [&](const ControlSpec& c) { return c.kind == kind; })),
+                 expected);
+    }
+
+    void pageRows_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("total");
+        QTest::newRow("knockout") << 2 << 217;
+        QTest::newRow("statistics") << 3 << 353;
+    }
+    void pageRows() {
+        QFETCH(int, page);
+        QFETCH(int, total);
+        const PageTable t = fnsFor(page).layout();
+        QCOMPARE(int(t.size()), total);
+        for (const ControlSpec& c : t) {
+            QVERIFY2(c.page == page, qPrintable(key(c.name, c.index)));
+            QVERIFY2(!c.name.isEmpty(), "row without a name");
+        }
+    }
+
+    // Names are unique in the window but for array members, and every array runs 0..n-1 with no gap.
+    void uniqueNamesAndDenseArrays() {
+        std::set<QString> seen;
+        std::map<QString, std::set<int>> members;
+        std::map<QString, bool> single;
+        for (int page : {2, 3}) {
+            for (const ControlSpec& c : fnsFor(page).layout()) {
+                const QString k = key(c.name, c.index);
+                QVERIFY2(seen.insert(k).second, qPrintable("duplicate " + k));
+                if (c.index < 0)
+                    single[c.name] = true;
+                else
+                    members[c.name].insert(c.index);
+            }
+        }
+        for (const auto& [name, indexes] : members) {
+            QVERIFY2(!single.count(name), qPrintable(name + " is both an array and a single control"));
+            // CampoDiffFuso, tastoImpostaFuso and TestoDifferenzaFuso have member 0 on the groups page.
+            const int first = *indexes.begin();
+            QVERIFY2(first == 0 || (first == 1 && indexes.size() == 1), qPrintable(name));
+            QCOMPARE(*indexes.rbegin() - first + 1, int(indexes.size()));
+        }
+    }
+
+    // A container is created before what it holds, and every child lies inside it.
+    void containment_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("knockout") << 2;
+        QTest::newRow("statistics") << 3;
+    }
+    void containment() {
+        QFETCH(int, page);
+        const PageTable t = fnsFor(page).layout();
+        std::map<QString, std::pair<size_t, QRect>> created;
+        for (size_t pos = 0; pos < t.size(); ++pos) {
+            const ControlSpec& c = t[pos];
+            const QString k = key(c.name, c.index);
+            if (c.kind == Kind::Line) {
+                QVERIFY2(c.container.isEmpty(), qPrintable(k));
+                QVERIFY2(c.left == c.width || c.top == c.height, qPrintable(k + " is not straight"));
+                QVERIFY2(c.left <= c.width && c.top <= c.height, qPrintable(k + " end points reversed"));
+                QVERIFY2(kContent.contains(c.left, c.top) && kContent.contains(c.width, c.height),
+                         qPrintable(k));
+            } else {
+                QVERIFY2(c.width > 0 && c.height > 0, qPrintable(k));
+                QRect outer = kTabPanel;
+                if (!c.container.isEmpty()) {
+                    const auto it = created.find(key(c.container, c.containerIndex));
+                    QVERIFY2(it != created.end(), qPrintable(k + " before its container " + c.container));
+                    outer = it->second.second;
+                }
+                QVERIFY2(outer.contains(rectOf(c)), qPrintable(k + " outside its container"));
+            }
+            created[k] = {pos, rectOf(c)};
+        }
+    }
+
+    // Every English row names a control of its page, and a moved control stays inside its container.
+    void englishRows_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("knockout") << 2;
+        QTest::newRow("statistics") << 3;
+    }
+    void englishRows() {
+        QFETCH(int, page);
+        const PageTable t = fnsFor(page).layout();
+        std::map<QString, const ControlSpec*> byKey;
+        for (const ControlSpec& c : t)
+            byKey[key(c.name, c.index)] = &c;
+        std::set<QString> seen;
+        for (const EnglishSpec& e : fnsFor(page).english()) {
+            const QString k = key(e.name, e.index);
+            QVERIFY2(seen.insert(k).second, qPrintable("two English rows for " + k));
+            const auto it = byKey.find(k);
+            QVERIFY2(it != byKey.end(), qPrintable("no control " + k));
+            const ControlSpec& c = *it->second;
+            QVERIFY2(!e.text.isEmpty() || e.dLeft || e.dWidth, qPrintable(k + " changes nothing"));
+            QVERIFY2(e.text.isEmpty() || e.text != c.text, qPrintable(k + " English equals design"));
+            if (!c.container.isEmpty() && (e.dLeft || e.dWidth)) {
+                const ControlSpec& box = *byKey.at(key(c.container, c.containerIndex));
+                QVERIFY2(rectOf(box).contains(movedRect(c, e)), qPrintable(k + " leaves its container"));
+            }
+        }
+    }
+
+    // English captions change the city only: the prefix the kick-off reader parses stays as designed.
+    void englishDateCaptionsKeepKickOff() {
+        const PageTable t = knockoutPageLayout();
+        int changed = 0;
+        for (const EnglishSpec& e : knockoutPageEnglish()) {
+            if (e.name != QLatin1String("TestoDatatabellone"))
+                continue;
+            ++changed;
+            const auto it = std::find_if(t.begin(), t.end(), [&](const ControlSpec& c) {
+                return c.name == e.name && c.index == e.index;
+            });
+            QVERIFY(it != t.end());
+            const QString prefix = it->text.left(it->text.lastIndexOf(QStringLiteral(" - ")) + 3);
+            QVERIFY2(prefix.contains(QStringLiteral(" - Ore ")), qPrintable(it->text));
+            QVERIFY2(e.text.startsWith(prefix), qPrintable(e.text));
+            QVERIFY(e.text.size() > prefix.size());
+        }
+        QCOMPARE(changed, 12);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLayoutTables)
+#include "test_layout_tables.moc"
