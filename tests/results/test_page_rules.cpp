@@ -9,26 +9,47 @@ class TestPageRules : public QObject {
     Q_OBJECT
 private slots:
     void keyMarksGroupChanged_data() {
-        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("marks");
-        QTest::newRow("digit") << int(Qt::Key_3) << true;
-        QTest::newRow("letter") << int(Qt::Key_X) << true;
-        QTest::newRow("minus") << int(Qt::Key_Minus) << true;
-        QTest::newRow("backspace") << int(Qt::Key_Backspace) << true;
-        QTest::newRow("delete") << int(Qt::Key_Delete) << true;
-        QTest::newRow("left arrow") << int(Qt::Key_Left) << true;
-        QTest::newRow("enter") << int(Qt::Key_Return) << true;
-        QTest::newRow("space") << int(Qt::Key_Space) << true;
-        QTest::newRow("tab") << int(Qt::Key_Tab) << false;
-        QTest::newRow("shift tab") << int(Qt::Key_Backtab) << false;
-        QTest::newRow("shift alone") << int(Qt::Key_Shift) << false;
-        QTest::newRow("control alone") << int(Qt::Key_Control) << false;
-        QTest::newRow("alt alone") << int(Qt::Key_Alt) << false;
+        QTest::newRow("digit") << "3" << true;
+        QTest::newRow("letter") << "x" << true;
+        QTest::newRow("minus") << "-" << true;
+        QTest::newRow("backspace") << QString(QChar(8)) << true;
+        QTest::newRow("delete") << QString(QChar(127)) << true;
+        QTest::newRow("left arrow") << QString(QChar(28)) << true;
+        QTest::newRow("return") << QString(QChar(13)) << true;
+        QTest::newRow("space") << " " << true;
+        QTest::newRow("tab") << "	" << false;
+        QTest::newRow("nothing") << "" << false;
     }
     void keyMarksGroupChanged() {
-        QFETCH(int, key);
+        QFETCH(QString, key);
         QFETCH(bool, marks);
         QCOMPARE(PageRules::keyMarksGroupChanged(key), marks);
+    }
+
+    void knockoutKeyAccepted_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("first digit") << "1" << 0 << 0 << true;
+        QTest::newRow("second digit") << "2" << 1 << 0 << true;
+        QTest::newRow("third digit") << "3" << 2 << 0 << false;
+        QTest::newRow("replaces selection") << "3" << 2 << 2 << true;
+        QTest::newRow("replaces one of two") << "3" << 2 << 1 << true;
+        QTest::newRow("backspace on long loaded text") << QString(QChar(8)) << 3 << 0 << true;
+        QTest::newRow("delete") << QString(QChar(127)) << 3 << 0 << true;
+        QTest::newRow("arrow") << QString(QChar(28)) << 2 << 0 << true;
+        QTest::newRow("tab") << "\t" << 2 << 0 << true;
+        QTest::newRow("letter over limit") << "x" << 3 << 0 << false;
+    }
+    void knockoutKeyAccepted() {
+        QFETCH(QString, key);
+        QFETCH(int, length);
+        QFETCH(int, selected);
+        QFETCH(bool, accepted);
+        QCOMPARE(PageRules::knockoutKeyAccepted(key, length, selected), accepted);
     }
 
     void markGroupGoalsChanged() {

@@ -3,29 +3,21 @@
 #include "data/app.h"
 #include "data/text_rules.h"
 
-#include <Qt>
-
 namespace PageRules {
 
 using TextRules::equalsCI;
 
-bool keyMarksGroupChanged(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-    case Qt::Key_unknown:
-        return false;
-    default:
+bool keyMarksGroupChanged(const QString& key) {
+    return !key.isEmpty() && key.at(0) != QChar(9);
+}
+
+bool knockoutKeyAccepted(const QString& key, int textLength, int selectionLength) {
+    if (key.isEmpty())
         return true;
-    }
+    const char16_t c = key.at(0).unicode();
+    if (c < 32 || c == 127)
+        return true;
+    return textLength - selectionLength + key.size() <= kKnockoutTypingLimit;
 }
 
 void markGroupGoalsChanged(App& app) {

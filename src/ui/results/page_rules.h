@@ -7,9 +7,14 @@ class App;
 
 namespace PageRules {
 
-// A key pressed in a group goal field marks the data changed unless it only moves the focus (Tab, Shift+Tab)
-// or is a modifier on its own.
-bool keyMarksGroupChanged(int qtKey);
+// A key pressed in a group goal field, as the one-character text the field reports (control codes for
+// keys that type nothing), marks the data changed unless it is Tab (code 9), which only moves on.
+bool keyMarksGroupChanged(const QString& key);
+
+// Knockout goal fields take at most two typed characters; keys that type nothing always pass, and
+// texts set by the program are never cut.
+constexpr int kKnockoutTypingLimit = 2;
+bool knockoutKeyAccepted(const QString& key, int textLength, int selectionLength);
 
 // Raises what a user edit of a group goal field raises.
 void markGroupGoalsChanged(App& app);

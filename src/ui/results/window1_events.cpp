@@ -4,7 +4,9 @@
 #include "app/menu.h"
 #include "app/modal_boxes.h"
 #include "data/app.h"
+#include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
+#include "ui/results/results_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +31,22 @@ void Window1::Open() {
     // close() defers the deletion: the splash's timer handler is still running below us.
     if (Dialog1* splash = Dialog1::existing())
         splash->close();
+    App* app = App::current();
+    if (!app)
+        return;
+    // The goal fields get their typing rules before anything is loaded into them.
+    results();
+    app->LeggiDatiGruppo(app->GruppoAttivo);
+    app->DisegnaBandiereGruppo();
+    // Loaded goals decide nothing: the bracket is first evaluated when a page needs it.
+    app->SospendiSensibilitaTabellone = true;
+    app->LeggiRisultatiTabellone();
+    app->SospendiSensibilitaTabellone = false;
+    for (int i = 0; i < 16; ++i)
+        TestoDatatabelloneMemoria[i] = controlText(control(QStringLiteral("TestoDatatabellone"), i));
+    ConvertiOrarioIncontri();
+    if (auto* filter = control<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
+        filter->setListIndex(0);
 }
 
 bool Window1::CancelClose() {
