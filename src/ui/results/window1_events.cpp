@@ -6,26 +6,12 @@
 #include "data/app.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
+#include "ui/results/page_rules.h"
 #include "ui/results/results_controls.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QTabBar>
-
-namespace {
-
-// The shown page of the tab panel; 0 until the panel exists.
-int shownPage(const Window1* w) {
-    if (const auto* panel = w->findChild<QWidget*>(QStringLiteral("TabPanel1"))) {
-        if (const auto* bar = qobject_cast<const QTabBar*>(panel))
-            return qMax(0, bar->currentIndex());
-        if (const auto* bar = panel->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
-            return qMax(0, bar->currentIndex());
-    }
-    return 0;
-}
-
-} // namespace
 
 void Window1::Open() {
     // close() defers the deletion: the splash's timer handler is still running below us.
@@ -91,31 +77,8 @@ void Window1::EnableMenuItems() {
     menu->item(QStringLiteral("SetTimezone"))->setEnabled(true);
 
     QAction* copy = menu->item(QStringLiteral("EditCopiaDati"));
-    const int page = shownPage(this);
-    const bool it = app->isItalian();
-    const bool en = app->isEnglish();
-    if (it || en) {
-        const QString letter = QString(QChar(64 + app->GruppoAttivo));
-        switch (page) {
-        case 0:
-            copy->setText(it ? QStringLiteral("Copia Dati Gruppo ") + letter
-                             : QStringLiteral("Copy Group ") + letter + QStringLiteral(" Data"));
-            break;
-        case 1:
-            copy->setText(it ? QStringLiteral("Copia Dati Tabellone") : QStringLiteral("Copy Table Data"));
-            break;
-        case 2:
-            copy->setText(it ? QStringLiteral("Copia Dati Statistiche")
-                             : QStringLiteral("Copy Statistics Data"));
-            break;
-        case 3:
-            copy->setText(it ? QStringLiteral("Copia Dati Calendario")
-                             : QStringLiteral("Copy Schedule Data"));
-            break;
-        default:
-            break;
-        }
-    }
+    const int page = m_tabPanel ? qMax(0, m_tabPanel->value()) : 0;
+    copy->setText(PageRules::copyDataCaption(page, app->GruppoAttivo, app->AppLanguage, copy->text()));
     copy->setEnabled(true);
 }
 
