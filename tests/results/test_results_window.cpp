@@ -393,6 +393,53 @@ private slots:
         QCOMPARE(m_app->DatiModificati, unsaved);
     }
 
+    // Places the user or a file gets wrong reach the bracket as they stand, with no crash and no stale slot.
+    void oddPlaces_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("same team twice") << "twice";
+        QTest::newRow("stored name that is no team") << "noTeam";
+        QTest::newRow("places left open") << "open";
+    }
+    void oddPlaces() {
+        QFETCH(QString, kind);
+        if (kind == u"noTeam") {
+            start();
+            m_app->Riga[254] = QStringLiteral("Nessuno");
+            QVERIFY(m_app->ScriviDatabase());
+            stop();
+        }
+        start();
+        if (kind == u"twice") {
+            pickPlace(0, 1);
+            pickPlace(1, 1);
+            showPage(1);
+            QCOMPARE(text("OttaviSquadra", 0), placeRow(0, 1));
+            QCOMPARE(text("OttaviSquadra", 9), placeRow(0, 1));
+            QCOMPARE(m_app->Riga[254], placeRow(0, 1));
+            QCOMPARE(m_app->Riga[255], placeRow(0, 1));
+        } else if (kind == u"noTeam") {
+            QCOMPARE(qobject_cast<PopupMenu*>(c("MenuClassifica", 0))->currentIndex(), 0);
+            showPage(1);
+            QCOMPARE(text("OttaviSquadra", 0), QStringLiteral("Nessuno"));
+            showPage(0);
+            // Storing the group writes the placeholder the popup shows; the bracket follows at once.
+            clickGroup(2);
+            QCOMPARE(m_app->Riga[254], QStringLiteral("(not fixed)"));
+            showPage(1);
+            QCOMPARE(text("OttaviSquadra", 0), QStringLiteral("(not fixed)"));
+        } else {
+            pickPlace(0, 1);
+            pickPlace(1, 0);
+            showPage(1);
+            QCOMPARE(text("OttaviSquadra", 9), QStringLiteral("(not fixed)"));
+            type("RisultatoOttavi", 8, "2");
+            type("RisultatoOttavi", 9, "1");
+            QCOMPARE(text("QuartiSquadra", 4), QString());
+            type("RisultatoOttavi", 9, "2");
+            QCOMPARE(text("QuartiSquadra", 4), QStringLiteral("draws ?!!!"));
+        }
+    }
+
     void statisticsFirstVisit() {
         start();
         QVERIFY(!c("MenuTipoStat")->isEnabled());
@@ -441,6 +488,8 @@ private slots:
         QTest::newRow("cancel") << 1 << false << false << false;
         QTest::newRow("save") << 2 << false << true << true;
         QTest::newRow("save fails") << 2 << true << false << false;
+        // The real prompt, closed by the window manager without a button.
+        QTest::newRow("prompt closed") << -1 << false << false << false;
     }
     void closeWithPrompt() {
         QFETCH(int, answer);
@@ -459,7 +508,15 @@ private slots:
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             m_app->dataDir = m_dir->filePath("blocker/sub");
         }
-        ModalBoxes::queueSaveAnswer(answer);
+        m_app->NumeroBottone = 0;
+        if (answer >= 0) {
+            ModalBoxes::queueSaveAnswer(answer);
+        } else {
+            QTimer::singleShot(0, [] {
+                if (QWidget* prompt = QApplication::activeModalWidget())
+                    prompt->close();
+            });
+        }
         m_w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(m_w.isNull(), closed);
