@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace DatabaseFile {
 
@@ -142,14 +143,21 @@ bool App::CreaNuovoDatabase() {
 bool App::LeggiDatabase() {
     defaultCreationFailed = false;
     const QString path = databasePath();
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
+    // Only a file that is really absent is created; one that cannot be looked at is never written over.
+    std::error_code ec;
+    const auto status = std::filesystem::status(std::filesystem::path(path.toStdU16String()), ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        ec.clear();
         if (!CreaNuovoDatabase()) {
             // Run on the default lines; the next save reports its own failure.
             defaultCreationFailed = true;
             Riga = righeDatabaseIniziale();
             return true;
         }
+    }
+    if (ec) {
+        lastError = path + QStringLiteral(": ") + QString::fromStdString(ec.message());
+        return false;
     }
     if (QFileInfo(path).isDir()) {
         lastError = path + QStringLiteral(": a folder stands where the file should be");
