@@ -4,7 +4,6 @@
 #include "data/memory_credential_store.h"
 #include "data/statistics.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -105,24 +104,3 @@ BENCHMARK(BM_PlainSaveFile);
 } // namespace
 
 BENCHMARK_MAIN();
-namespace {
-void BM_ParseOnly(benchmark::State& state) {
-    Setup s;
-    const QByteArray bytes = DatabaseFile::serialize(s.app.Riga);
-    for (auto _ : state) {
-        DatabaseLines l = DatabaseFile::parse(bytes);
-        benchmark::DoNotOptimize(l);
-    }
-}
-BENCHMARK(BM_ParseOnly);
-void BM_ReadFileOnly(benchmark::State& state) {
-    Setup s;
-    for (auto _ : state) {
-        QFile f(s.app.databasePath());
-        f.open(QIODevice::ReadOnly);
-        QByteArray b = f.readAll();
-        benchmark::DoNotOptimize(b);
-    }
-}
-BENCHMARK(BM_ReadFileOnly);
-}

@@ -66,35 +66,23 @@ Encoding detectEncoding(QByteArrayView bytes) {
     return ascii ? Encoding::Ascii : Encoding::Utf8;
 }
 
-qsizetype countChar(QByteArrayView bytes, char c) {
-    qsizetype n = 0;
-    const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    while ((p = static_cast<const char*>(memchr(p, c, end - p)))) {
-        ++n;
-        ++p;
-    }
-    return n;
-}
-
-qsizetype countCrLf(QByteArrayView bytes) {
-    qsizetype n = 0;
-    const char* begin = bytes.data();
-    const char* p = begin;
-    const char* end = begin + bytes.size();
-    while ((p = static_cast<const char*>(memchr(p, '\n', end - p)))) {
-        if (p > begin && p[-1] == '\r')
-            ++n;
-        ++p;
-    }
-    return n;
-}
-
 // The line end that the file uses most; ties go to CR LF, then LF.
 QByteArrayView detectLineEnd(QByteArrayView bytes) {
-    const qsizetype crlf = countCrLf(bytes);
-    const qsizetype lf = countChar(bytes, '\n') - crlf;
-    const qsizetype cr = countChar(bytes, '\r') - crlf;
+    qsizetype crlf = 0, lf = 0, cr = 0;
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    for (; p < end; ++p) {
+        if (*p == '\n') {
+            ++lf;
+        } else if (*p == '\r') {
+            if (p + 1 < end && p[1] == '\n') {
+                ++crlf;
+                ++p;
+            } else {
+                ++cr;
+            }
+        }
+    }
     if (crlf >= lf && crlf >= cr)
         return "\r\n";
     if (lf >= cr)
