@@ -44,6 +44,7 @@ Dialog1::Dialog1() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(kTimerMs);
     connect(Timer1, &QTimer::timeout, this, &Dialog1::Timer1_Action);
     Timer1->start();

@@ -50,6 +50,8 @@ QAction* Menu::addItem(QMenu* menu, const char* name, const char* text, const QK
 }
 
 Menu::Menu() {
+    // The enabling pass at the end of the constructor reaches the items through the accessor.
+    s_instance = this;
     setObjectName(QStringLiteral("Menu"));
     MenuArchivio = new QMenu(QStringLiteral(" File"));
     MenuArchivio->setObjectName(QStringLiteral("MenuArchivio"));

@@ -1,10 +1,7 @@
 #pragma once
-// Sizes of the shell's texts are pixels: the design's points were 72-dpi pixels.
-#include <QFont>
+// The shell's windows use the main window's bundled face; sizes are pixels.
+#include "ui/main_window/app_font.h"
 
 inline QFont shellFont(int px, bool bold = false) {
-    QFont f(QStringLiteral("DejaVu Sans Condensed"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
+    return appFont(px, bold);
 }

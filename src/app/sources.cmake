@@ -9,6 +9,7 @@ target_sources(zarvik_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/about_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/donation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/finestra_registra.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_boxes.cpp

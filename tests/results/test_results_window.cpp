@@ -135,6 +135,10 @@ private slots:
     }
     void cleanup() {
         stop();
+        // A window closed for good asks the application to exit, which would end the next modal loop
+        // at once; a loop of our own clears that request.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
         ModalBoxes::takeShown();
         m_dir.reset();
     }

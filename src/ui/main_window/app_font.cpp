@@ -28,6 +28,8 @@ QFont appFont(int px, bool bold) {
     QFont font(s_family);
     font.setPixelSize(px > 0 ? px : 12);
     font.setBold(bold);
+    // The bundled faces are the condensed width of their family.
+    font.setStretch(QFont::SemiCondensed);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

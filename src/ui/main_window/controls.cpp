@@ -110,7 +110,8 @@ QString keyText(const QKeyEvent* event) {
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {
     // The fields are as small as 16 x 20: no frame, a 1-pixel border painted by hand.
     setFrame(false);
-    setTextMargins(0, 0, 0, 0);
+    // QLineEdit keeps 2 pixels free on each side; two bold digits need the whole 16 pixels.
+    setTextMargins(-2, 0, -2, 0);
     setContentsMargins(0, 0, 0, 0);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (change)
@@ -338,6 +339,8 @@ Listbox::Listbox(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(new ListboxDelegate(this));
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
+    // The "-" columns are 20 pixels wide, narrower than the header's default minimum.
+    horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     setShowGrid(false);

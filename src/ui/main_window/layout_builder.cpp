@@ -58,7 +58,9 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
         auto* c = new EditField(page);
         c->setFont(appFont(fontPx(s, 12), s.bold));
         c->setColors(s.textColor, s.fillColor);
-        c->setAlignment(toQt(s.align) | Qt::AlignVCenter);
+        // Goal fields are at most 23 pixels wide: their digits stand centred.
+        const Align align = s.width <= 23 ? Align::Center : s.align;
+        c->setAlignment(toQt(align) | Qt::AlignVCenter);
         if (s.maxLength > 0)
             c->setMaxLength(s.maxLength);
         c->setText(s.text);

@@ -51,6 +51,7 @@ Window1::Window1() {
         app->knockoutView = this;
         app->statsView = this;
     }
+    installMenuBar(this);
 }
 
 Window1::~Window1() {

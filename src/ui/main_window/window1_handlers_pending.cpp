@@ -4,9 +4,8 @@
 
 #include <QPainter>
 
-// Application shell: the donation button.
+// Application shell: the donation button (its Action is in src/app/donation.cpp).
 void Window1::BevelButton1_Open() {}
-void Window1::BevelButton1_Action() {}
 
 // Time difference, schedule, statistics.
 void Window1::ConvertiOrarioIncontri() {}

@@ -5,6 +5,8 @@
 #include "ui/main_window/window1.h"
 #include "ui/results/page_rules.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 struct RoundNames {
@@ -51,10 +53,7 @@ ResultsControls::ResultsControls(Window1& window) : QObject(&window), m_window(w
         if (!field)
             continue;
         field->setMaxLength(32767);
-        field->keyDown = [field](const QString& key) {
-            return !PageRules::knockoutKeyAccepted(key, int(field->text().size()),
-                                                   int(field->selectedText().size()));
-        };
+        field->installEventFilter(this);
     }
     // Any edit of a group goal by the user (paste, cut, undo included) is an unsaved change.
     for (int i = 0; i < 12; ++i) {
@@ -64,6 +63,19 @@ ResultsControls::ResultsControls(Window1& window) : QObject(&window), m_window(w
                     PageRules::markGroupGoalsChanged(*app);
             };
     }
+}
+
+bool ResultsControls::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* field = qobject_cast<EditField*>(watched)) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                !PageRules::knockoutKeyAccepted(key->text(), int(field->text().size()),
+                                                int(field->selectedText().size())))
+                return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ResultsControls::storeShownGroup(App& app) {

@@ -3,6 +3,7 @@
 #include "app/dialog1.h"
 #include "app/menu.h"
 #include "app/modal_boxes.h"
+#include "app/zarvik_application.h"
 #include "data/app.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTabBar>
 
 void Window1::Open() {
     // close() defers the deletion: the splash's timer handler is still running below us.
@@ -65,7 +65,7 @@ bool Window1::CancelClose() {
 
 void Window1::Close() {
     if (App::current()->Uscita)
-        QCoreApplication::quit();
+        Shell::exitApplication(0);
 }
 
 void Window1::EnableMenuItems() {

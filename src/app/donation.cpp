@@ -1,0 +1,9 @@
+// The donation button of the groups page does what the donation menu item does.
+#include "app/url_opener.h"
+#include "data/app.h"
+#include "ui/main_window/window1.h"
+
+void Window1::BevelButton1_Action() {
+    if (const App* app = App::current())
+        UrlOpener::open(app->DonationURL);
+}

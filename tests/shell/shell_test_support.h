@@ -1,0 +1,43 @@
+#pragma once
+// What the shell's tests share: a recording environment and a way to read a file's bytes.
+#include "app/modal_boxes.h"
+#include "app/zarvik_application.h"
+
+#include <QFile>
+#include <QWidget>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+namespace ShellTest {
+
+inline QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs the permission checks of file access as an ordinary user while alive, so read-only files
+// and folders mean the same for root as for anyone else.
+class UnprivilegedFiles {
+public:
+    UnprivilegedFiles() : m_wasRoot(geteuid() == 0) {
+        if (m_wasRoot)
+            setfsuid(65534);
+    }
+    ~UnprivilegedFiles() {
+        if (m_wasRoot)
+            setfsuid(0);
+    }
+    UnprivilegedFiles(const UnprivilegedFiles&) = delete;
+    UnprivilegedFiles& operator=(const UnprivilegedFiles&) = delete;
+
+private:
+    bool m_wasRoot;
+};
+
+inline void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace ShellTest

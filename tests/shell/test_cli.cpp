@@ -1,0 +1,98 @@
+// The program's command line, run on the built binary.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void badArguments_data();
+    void badArguments();
+    void help();
+    void startsWithOptions_data();
+    void startsWithOptions();
+};
+
+namespace {
+
+QProcessEnvironment offscreen() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+} // namespace
+
+void TestCli::badArguments_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("complaint");
+    QTest::newRow("unknown language") << QStringList{"--lang", "DE"} << "unknown language: DE";
+    QTest::newRow("unknown language, = form") << QStringList{"--lang=fr"} << "unknown language: fr";
+    QTest::newRow("language missing") << QStringList{"--lang"} << "--lang needs a value";
+    QTest::newRow("empty language") << QStringList{"--lang="} << "unknown language: ";
+    QTest::newRow("unknown option") << QStringList{"--fast"} << "unknown argument: --fast";
+    QTest::newRow("unknown option after good ones")
+        << QStringList{"--lang", "IT", "-x"} << "unknown argument: -x";
+    QTest::newRow("a file name") << QStringList{"results.tdb"} << "unknown argument: results.tdb";
+    QTest::newRow("data folder missing") << QStringList{"--data-dir"} << "--data-dir needs a folder";
+    QTest::newRow("empty data folder") << QStringList{"--data-dir="} << "--data-dir needs a folder";
+}
+
+void TestCli::badArguments() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, complaint);
+    QTemporaryDir dir;
+    QProcess p;
+    p.setProcessEnvironment(offscreen());
+    p.setWorkingDirectory(dir.path());
+    p.start(QStringLiteral(ZARVIK_BINARY), args);
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(err.contains(complaint), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("Usage: zarvik [--lang IT|EN] [--data-dir DIR]")), qPrintable(err));
+    QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+void TestCli::help() {
+    QProcess p;
+    p.setProcessEnvironment(offscreen());
+    p.start(QStringLiteral(ZARVIK_BINARY), {QStringLiteral("--help")});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(QString::fromLocal8Bit(p.readAllStandardOutput()).startsWith(QStringLiteral("Usage: zarvik")));
+}
+
+void TestCli::startsWithOptions_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("default language") << QStringList{} << "Zarvik DB (EN).tdb";
+    QTest::newRow("--lang it") << QStringList{"--lang", "it"} << "Zarvik DB (ITA).tdb";
+    QTest::newRow("--lang=IT") << QStringList{"--lang=IT"} << "Zarvik DB (ITA).tdb";
+    QTest::newRow("--lang En") << QStringList{"--lang", "En"} << "Zarvik DB (EN).tdb";
+}
+
+void TestCli::startsWithOptions() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    const QString dataDir = dir.filePath(QStringLiteral("new folder/data"));
+    QProcess p;
+    p.setProcessEnvironment(offscreen());
+    p.start(QStringLiteral(ZARVIK_BINARY), args + QStringList{QStringLiteral("--data-dir"), dataDir});
+    QVERIFY(p.waitForStarted());
+    // The database appears once the splash's timer has run; the program then waits for the user.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(dataDir).filePath(file)), 15000);
+    QTest::qWait(200);
+    QCOMPARE(p.state(), QProcess::Running);
+    p.kill();
+    p.waitForFinished();
+    QCOMPARE(QDir(dataDir).entryList(QDir::Files), QStringList{file});
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"

@@ -1,0 +1,385 @@
+// The About box, the save prompt and the main window's close with its answers.
+#include "shell_test_support.h"
+
+#include "app/about_window.h"
+#include "app/finestra_registra.h"
+#include "app/menu.h"
+#include "app/motto.h"
+#include "app/shell.h"
+#include "build_config.h"
+#include "data/app.h"
+#include "data/memory_credential_store.h"
+#include "ui/main_window/window1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TestWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mottoRule_data();
+    void mottoRule();
+    void aboutBox_data();
+    void aboutBox();
+    void aboutReopen();
+    void aboutFromMenu();
+    void promptTexts_data();
+    void promptTexts();
+    void promptAnswers_data();
+    void promptAnswers();
+    void promptModalShow_data();
+    void promptModalShow();
+    void closeWithAnswer_data();
+    void closeWithAnswer();
+    void quitItemRunsTheClose();
+
+private:
+    void startApp(const QString& language);
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<App> m_app;
+    MemoryCredentialStore m_store;
+};
+
+void TestWindows::startApp(const QString& language) {
+    m_app = std::make_unique<App>();
+    m_app->dataDir = m_dir->path();
+    m_app->credentials = &m_store;
+    m_app->Open(language);
+    m_app->ImpostaFlagIniziali();
+    m_app->GruppoAttivo = 1;
+}
+
+void TestWindows::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    ModalBoxes::setRecording(true);
+    ModalBoxes::takeShown();
+    Shell::clearRequestedExit();
+}
+
+void TestWindows::cleanup() {
+    for (QWidget* w :
+         {static_cast<QWidget*>(AboutWindow::existing()), static_cast<QWidget*>(FinestraRegistra::existing()),
+          static_cast<QWidget*>(Window1::existing())})
+        delete w;
+    delete Menu::existing();
+    ShellTest::flushDeletes();
+    m_app.reset();
+    Motto::setSource({});
+    Shell::clearRequestedExit();
+}
+
+void TestWindows::mottoRule_data() {
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("motto");
+    const char* it[] = {"freeware, ma con contributo opzionale ;-)",
+                        "supporta gli sviluppatori del software che ti piace ;-)",
+                        "il tuo contributo mantiene il software gratuito ;-)"};
+    const char* en[] = {"freeware, but with optional contribution ;-)",
+                        "support developers of software that you like ;-)",
+                        "your donation keep the software free ;-)"};
+    const struct {
+        double r;
+        int row;
+    } cases[] = {{0.0, 0}, {0.4, 0}, {0.4000001, 1}, {0.55, 1}, {0.6999999, 1}, {0.7, 2}, {0.9999999, 2}};
+    for (const auto& c : cases) {
+        QTest::addRow("IT r=%g", c.r) << c.r << "IT" << QString::fromLatin1(it[c.row]);
+        QTest::addRow("EN r=%g", c.r) << c.r << "EN" << QString::fromLatin1(en[c.row]);
+        QTest::addRow("en r=%g", c.r) << c.r << "en" << QString::fromLatin1(en[c.row]);
+        QTest::addRow("XX r=%g", c.r) << c.r << "XX" << QString::fromLatin1(it[0]);
+    }
+}
+
+void TestWindows::mottoRule() {
+    QFETCH(double, r);
+    QFETCH(QString, language);
+    QFETCH(QString, motto);
+    QCOMPARE(Motto::forValue(r, language), motto);
+}
+
+void TestWindows::aboutBox_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("motto");
+    QTest::newRow("EN r=0.4") << "EN" << 0.4 << "About ..."
+                              << "freeware, but with optional contribution ;-)";
+    QTest::newRow("EN r=0.7") << "EN" << 0.7 << "About ..."
+                              << "your donation keep the software free ;-)";
+    QTest::newRow("IT r=0.4") << "IT" << 0.4 << "Informazioni..."
+                              << "freeware, ma con contributo opzionale ;-)";
+    QTest::newRow("IT r=0.7") << "IT" << 0.7 << "Informazioni..."
+                              << "il tuo contributo mantiene il software gratuito ;-)";
+    QTest::newRow("en lower case") << "en" << 0.5 << "About ..."
+                                   << "support developers of software that you like ;-)";
+    QTest::newRow("other language") << "XX" << 0.7 << "Informazioni..."
+                                    << "freeware, ma con contributo opzionale ;-)";
+}
+
+void TestWindows::aboutBox() {
+    QFETCH(QString, language);
+    QFETCH(double, r);
+    QFETCH(QString, title);
+    QFETCH(QString, motto);
+    startApp(language);
+    Motto::setSource([r] { return r; });
+    QPointer<AboutWindow> about = AboutWindow::instance();
+    about->show();
+    QCOMPARE(about->windowTitle(), title);
+    QCOMPARE(about->size(), QSize(286, 199));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+    QCOMPARE(about->StaticText1->text(), QStringLiteral(ZARVIK_CREDIT_TEXT));
+    QCOMPARE(about->StaticText2->text(), QStringLiteral("v 1.2"));
+    QCOMPARE(about->StaticText3->text(), motto);
+    QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+    // A click anywhere closes the box.
+    QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(140, 60));
+    QVERIFY(!AboutWindow::existing());
+    QTRY_VERIFY(about.isNull());
+}
+
+void TestWindows::aboutReopen() {
+    startApp(QStringLiteral("EN"));
+    double r = 0.1;
+    Motto::setSource([&r] { return r; });
+    AboutWindow* first = AboutWindow::instance();
+    first->show();
+    // Chosen again while open: the same box, the same motto.
+    r = 0.9;
+    QCOMPARE(AboutWindow::instance(), first);
+    QCOMPARE(first->StaticText3->text(), QStringLiteral("freeware, but with optional contribution ;-)"));
+    // Closed and opened at once (its deletion still pending): a new box with a new motto.
+    QPointer<AboutWindow> old = first;
+    first->close();
+    AboutWindow* second = AboutWindow::instance();
+    QVERIFY(old); // not yet deleted
+    QVERIFY(second != old.data());
+    QCOMPARE(second->StaticText3->text(), QStringLiteral("your donation keep the software free ;-)"));
+    ShellTest::flushDeletes();
+    QVERIFY(old.isNull());
+    QCOMPARE(AboutWindow::existing(), second);
+}
+
+void TestWindows::aboutFromMenu() {
+    startApp(QStringLiteral("EN"));
+    Window1* w = Window1::instance();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    emit Menu::instance()->MenuEdit->aboutToShow();
+    QAction* about = Menu::instance()->item(QStringLiteral("Appleinfosu"));
+    QVERIFY(about->isEnabled());
+    about->trigger();
+    QVERIFY(AboutWindow::existing());
+    QVERIFY(AboutWindow::existing()->isVisible());
+    QVERIFY(!w->Appleinfosu_Action());
+}
+
+void TestWindows::promptTexts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList it = {"Registro le modifiche al database degli incontri ?", "Non Registrare", "Annulla",
+                            "Registra"};
+    const QStringList en = {"Do you want to save the changes into the matches database?", "Don't Save",
+                            "Cancel", "Save"};
+    QTest::newRow("IT") << "IT" << it;
+    QTest::newRow("EN") << "EN" << en;
+    QTest::newRow("en") << "en" << en;
+    QTest::newRow("other language") << "XX" << it;
+}
+
+void TestWindows::promptTexts() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    startApp(language);
+    FinestraRegistra* p = FinestraRegistra::instance();
+    QCOMPARE(p->Messaggio->text(), texts[0]);
+    QCOMPARE(p->BottoneNo->text(), texts[1]);
+    QCOMPARE(p->BottoneAnnulla->text(), texts[2]);
+    QCOMPARE(p->BottoneSi->text(), texts[3]);
+    QCOMPARE(p->size(), QSize(360, 110));
+    QVERIFY(p->windowTitle().isEmpty());
+    QVERIFY(!(p->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(p->BottoneSi->isDefault());
+    // The message fits its box at its size.
+    const QRect need =
+        p->Messaggio->fontMetrics().boundingRect(QRect(0, 0, 259, 1000), Qt::TextWordWrap, texts[0]);
+    QVERIFY2(need.height() <= 48, qPrintable(QString::number(need.height())));
+}
+
+void TestWindows::promptAnswers_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Don't Save button") << "no" << 0;
+    QTest::newRow("Cancel button") << "cancel" << 1;
+    QTest::newRow("Save button") << "save" << 2;
+    QTest::newRow("Return") << "return" << 2;
+    QTest::newRow("Enter") << "enter" << 2;
+    QTest::newRow("Return with focus on Don't Save") << "tab-return" << 2;
+    QTest::newRow("Escape means Cancel") << "escape" << 1;
+    QTest::newRow("window closed means Cancel") << "close" << 1;
+}
+
+void TestWindows::promptAnswers() {
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    startApp(QStringLiteral("EN"));
+    m_app->NumeroBottone = 7;
+    QPointer<FinestraRegistra> p = FinestraRegistra::instance();
+    p->show();
+    p->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    if (how == u"no")
+        QTest::mouseClick(p->BottoneNo, Qt::LeftButton);
+    else if (how == u"cancel")
+        QTest::mouseClick(p->BottoneAnnulla, Qt::LeftButton);
+    else if (how == u"save")
+        QTest::mouseClick(p->BottoneSi, Qt::LeftButton);
+    else if (how == u"return")
+        QTest::keyClick(p, Qt::Key_Return);
+    else if (how == u"enter")
+        QTest::keyClick(p, Qt::Key_Enter);
+    else if (how == u"tab-return") {
+        p->BottoneNo->setFocus();
+        QTRY_VERIFY(p->BottoneNo->hasFocus());
+        QTest::keyClick(p->BottoneNo, Qt::Key_Return);
+    } else if (how == u"escape")
+        QTest::keyClick(p, Qt::Key_Escape);
+    else
+        p->close();
+    QCOMPARE(m_app->NumeroBottone, answer);
+    QVERIFY(!FinestraRegistra::existing());
+    QTRY_VERIFY(p.isNull() || !p->isVisible());
+    ShellTest::flushDeletes();
+    QVERIFY(p.isNull());
+}
+
+void TestWindows::promptModalShow_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Save") << "save" << 2;
+    QTest::newRow("Don't Save") << "no" << 0;
+    QTest::newRow("Escape") << "escape" << 1;
+}
+
+void TestWindows::promptModalShow() {
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    startApp(QStringLiteral("IT"));
+    m_app->NumeroBottone = 7;
+    // The answer comes from inside the modal loop, as a user's would.
+    QTimer::singleShot(0, this, [how] {
+        FinestraRegistra* p = FinestraRegistra::existing();
+        if (!p)
+            return;
+        if (how == u"save")
+            p->BottoneSi->click();
+        else if (how == u"no")
+            p->BottoneNo->click();
+        else
+            QTest::keyClick(p, Qt::Key_Escape);
+    });
+    QCOMPARE(ModalBoxes::askSave(), answer);
+    QCOMPARE(m_app->NumeroBottone, answer);
+    QVERIFY(!FinestraRegistra::existing());
+}
+
+void TestWindows::closeWithAnswer_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("changedAfter");
+    QTest::newRow("no changes: no question") << false << -1 << true << true << false << false;
+    QTest::newRow("Don't Save") << true << 0 << true << true << false << false;
+    QTest::newRow("Cancel") << true << 1 << true << false << false << true;
+    QTest::newRow("Save") << true << 2 << true << true << true << false;
+    QTest::newRow("Save that fails") << true << 2 << false << false << false << true;
+}
+
+void TestWindows::closeWithAnswer() {
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, writable);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+    QFETCH(bool, changedAfter);
+    startApp(QStringLiteral("EN"));
+    const QByteArray before = "untouched\n";
+    if (writable) {
+        QFile f(m_app->databasePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    } else {
+        QVERIFY(QDir().mkpath(m_app->databasePath()));
+    }
+    m_app->Riga[1] = QStringLiteral("header zarvikonlinedb");
+    m_app->GruppoAttivo = 5;
+    m_app->TimeZoneSecondsDiff = 7200;
+    QPointer<Window1> w = Window1::instance();
+    w->show();
+    m_app->DatiModificati = changed;
+    if (answer >= 0)
+        ModalBoxes::queueSaveAnswer(answer);
+    w->close();
+
+    QCOMPARE(w.isNull() || !w->isVisible(), closes);
+    QCOMPARE(m_app->Uscita, closes);
+    QCOMPARE(Shell::requestedExitStatus(), closes ? 0 : -1);
+    QCOMPARE(m_app->DatiModificati, changedAfter);
+    const QList<ModalBoxes::Shown> shown = ModalBoxes::takeShown();
+    QCOMPARE(shown.size(), writable ? 0 : 1);
+    if (writable) {
+        const QByteArray now = ShellTest::bytesOf(m_app->databasePath());
+        QCOMPARE(now != before, written);
+        if (written) {
+            QCOMPARE(now.count('\n'), 329);
+            // The settings line carries the shown group and the time difference.
+            QVERIFY(now.contains("\n5<->2<->"));
+        }
+    }
+    if (!closes) {
+        // The same window is still there and asks again on the next close.
+        QCOMPARE(Window1::existing(), w.data());
+        ModalBoxes::queueSaveAnswer(0);
+        QDir().rmdir(m_app->databasePath());
+        w->close();
+        QVERIFY(m_app->Uscita);
+    }
+}
+
+void TestWindows::quitItemRunsTheClose() {
+    startApp(QStringLiteral("EN"));
+    QPointer<Window1> w = Window1::instance();
+    w->show();
+    m_app->DatiModificati = true;
+    ModalBoxes::queueSaveAnswer(1);
+    QAction* quit = Menu::instance()->item(QStringLiteral("FileQuit"));
+    QVERIFY(quit->isEnabled());
+    quit->trigger();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(Shell::requestedExitStatus(), -1);
+    QVERIFY(m_app->DatiModificati);
+    ModalBoxes::queueSaveAnswer(0);
+    QVERIFY(w->FileQuit_Action());
+    QCOMPARE(Shell::requestedExitStatus(), 0);
+    QVERIFY(w.isNull() || !w->isVisible());
+}
+
+int main(int argc, char** argv) {
+    ZarvikApplication app(argc, argv);
+    TestWindows t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_windows.moc"

@@ -1,0 +1,106 @@
+// Saves PNGs of the shell's windows: splash, About box, save prompt and the main window.
+// Usage: shell_screens OUT_DIR [IT|EN]   (run with QT_QPA_PLATFORM=offscreen)
+#include "app/about_window.h"
+#include "app/dialog1.h"
+#include "app/finestra_registra.h"
+#include "app/menu.h"
+#include "app/modal_boxes.h"
+#include "app/motto.h"
+#include "app/shell.h"
+#include "app/zarvik_application.h"
+#include "data/app.h"
+#include "data/memory_credential_store.h"
+#include "ui/main_window/window1.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget* w, const QString& dir, const QString& name) {
+    w->show();
+    QCoreApplication::processEvents();
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    if (!w->grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The main window with one menu drawn open below its title, as a user would see it.
+bool saveWithMenu(Window1* w, QMenu* menu, int barIndex, const QString& dir, const QString& name) {
+    Menu::instance()->refresh();
+    const QPixmap window = w->grab();
+    const QRect item = w->menuBar()->actionGeometry(w->menuBar()->actions().at(barIndex));
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QPixmap popup = menu->grab();
+    QPixmap out(window.size().expandedTo(QSize(item.left() + popup.width(), item.bottom() + popup.height())));
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawPixmap(0, 0, window);
+    p.drawPixmap(item.left(), item.bottom() + 1, popup);
+    p.end();
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    std::printf("%s\n", qPrintable(path));
+    return out.save(path);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ZarvikApplication qapp(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: shell_screens OUT_DIR [IT|EN]\n");
+        return 2;
+    }
+    const QString out = args.at(1);
+    const QString lang = args.size() > 2 ? args.at(2).toUpper() : QStringLiteral("EN");
+    QDir().mkpath(out);
+    QTemporaryDir data;
+    ModalBoxes::setRecording(true);
+
+    App app;
+    MemoryCredentialStore store;
+    app.credentials = &store;
+    app.dataDir = data.path();
+    app.Open(lang);
+    Menu::instance();
+    Shell::bindApplicationCommands();
+    const QString suffix = QStringLiteral("_") + lang.toLower();
+    bool ok = true;
+
+    Motto::setSource([] { return 0.2; });
+    Dialog1* splash = Dialog1::instance();
+    splash->Timer1->stop();
+    ok &= save(splash, out, QStringLiteral("splash") + suffix);
+
+    Motto::setSource([] { return 0.8; });
+    AboutWindow* about = AboutWindow::instance();
+    ok &= save(about, out, QStringLiteral("about") + suffix);
+    about->close();
+
+    FinestraRegistra* prompt = FinestraRegistra::instance();
+    ok &= save(prompt, out, QStringLiteral("save_prompt") + suffix);
+    prompt->hide();
+
+    splash->Inizializzazione();
+    Window1* w = Window1::existing();
+    if (!w)
+        return 1;
+    app.DatiModificati = true;
+    ok &= save(w, out, QStringLiteral("main_window") + suffix);
+    ok &= saveWithMenu(w, Menu::instance()->MenuArchivio, 0, out, QStringLiteral("menu_file") + suffix);
+    ok &= saveWithMenu(w, Menu::instance()->MenuEdit, 1, out, QStringLiteral("menu_edit") + suffix);
+
+    delete Menu::existing();
+    delete w;
+    return ok ? 0 : 1;
+}
