@@ -6,45 +6,105 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 
 namespace DatabaseFile {
 
 namespace {
 
-QString decode(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
+enum class Encoding { Ascii, Utf8, Latin1 };
+
+// Strict UTF-8 (shortest forms, no surrogates, nothing above U+10FFFF), else Latin-1, which loses no byte.
+Encoding detectEncoding(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    bool ascii = true;
+    while (p < end) {
+        if (end - p >= 8) {
+            quint64 word;
+            memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        ascii = false;
+        int extra;
+        char32_t code;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            code = c & 0x07;
+        } else {
+            return Encoding::Latin1;
+        }
+        if (end - p <= extra)
+            return Encoding::Latin1;
+        for (int i = 1; i <= extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return Encoding::Latin1;
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        if ((extra == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (extra == 3 && (code < 0x10000 || code > 0x10FFFF)))
+            return Encoding::Latin1;
+        p += extra + 1;
+    }
+    return ascii ? Encoding::Ascii : Encoding::Utf8;
 }
 
 // The line end that the file uses most; ties go to CR LF, then LF.
-QString detectLineEnd(QStringView text) {
+QByteArrayView detectLineEnd(QByteArrayView bytes) {
     qsizetype crlf = 0, lf = 0, cr = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (text[i] == u'\r') {
-            if (i + 1 < n && text[i + 1] == u'\n') {
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    for (; p < end; ++p) {
+        if (*p == '\n') {
+            ++lf;
+        } else if (*p == '\r') {
+            if (p + 1 < end && p[1] == '\n') {
                 ++crlf;
-                ++i;
+                ++p;
             } else {
                 ++cr;
             }
-        } else if (text[i] == u'\n') {
-            ++lf;
         }
     }
     if (crlf >= lf && crlf >= cr)
-        return QStringLiteral("\r\n");
+        return "\r\n";
     if (lf >= cr)
-        return QStringLiteral("\n");
-    return QStringLiteral("\r");
+        return "\n";
+    return "\r";
+}
+
+// Where the next line end starts, or the size when there is none.
+qsizetype findLineEnd(QByteArrayView bytes, qsizetype from, QByteArrayView end) {
+    const char* begin = bytes.data();
+    const char* last = begin + bytes.size();
+    const char* p = begin + from;
+    if (end.size() == 1) {
+        p = static_cast<const char*>(memchr(p, end[0], last - p));
+        return p ? p - begin : bytes.size();
+    }
+    while ((p = static_cast<const char*>(memchr(p, '\r', last - p)))) {
+        if (p + 1 < last && p[1] == '\n')
+            return p - begin;
+        ++p;
+    }
+    return bytes.size();
 }
 
 bool hasLineBreak(const QString& s) {
@@ -53,20 +113,34 @@ bool hasLineBreak(const QString& s) {
 
 } // namespace
 
-DatabaseLines parse(const QByteArray& bytes) {
-    DatabaseLines lines;
-    const QString text = decode(bytes);
-    if (text.isEmpty())
-        return lines;
-    const QString end = detectLineEnd(text);
+void parseInto(DatabaseLines& lines, const QByteArray& file) {
+    QByteArrayView bytes(file);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    // Lines are decoded one by one, into the strings already there: no copy of the whole text is made.
+    const Encoding encoding = detectEncoding(bytes);
+    const QByteArrayView end = detectLineEnd(bytes);
     qsizetype start = 0;
-    for (int n = 1; n <= kDatabaseLines && start <= text.size(); ++n) {
-        qsizetype at = text.indexOf(end, start);
-        if (at < 0)
-            at = text.size();
-        lines[n] = text.mid(start, at - start);
+    for (int n = 1; n <= kDatabaseLines; ++n) {
+        QString& target = lines[n];
+        if (start >= bytes.size()) {
+            target.clear();
+            continue;
+        }
+        const qsizetype at = findLineEnd(bytes, start, end);
+        const QByteArrayView line = bytes.sliced(start, at - start);
+        if (encoding == Encoding::Utf8)
+            target = QString::fromUtf8(line);
+        else
+            target = QLatin1String(line.data(), line.size());
         start = at + end.size();
     }
+    lines[0].clear();
+}
+
+DatabaseLines parse(const QByteArray& file) {
+    DatabaseLines lines;
+    parseInto(lines, file);
     return lines;
 }
 
@@ -142,16 +216,23 @@ bool App::CreaNuovoDatabase() {
 bool App::LeggiDatabase() {
     defaultCreationFailed = false;
     const QString path = databasePath();
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
+    // Only a file that is really absent is created; one that cannot be looked at is never written over.
+    std::error_code ec;
+    auto status = std::filesystem::status(std::filesystem::path(path.toStdU16String()), ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
         if (!CreaNuovoDatabase()) {
             // Run on the default lines; the next save reports its own failure.
             defaultCreationFailed = true;
             Riga = righeDatabaseIniziale();
             return true;
         }
+        status = std::filesystem::status(std::filesystem::path(path.toStdU16String()), ec);
     }
-    if (QFileInfo(path).isDir()) {
+    if (ec) {
+        lastError = path + QStringLiteral(": ") + QString::fromStdString(ec.message());
+        return false;
+    }
+    if (status.type() == std::filesystem::file_type::directory) {
         lastError = path + QStringLiteral(": a folder stands where the file should be");
         return false;
     }
@@ -165,7 +246,7 @@ bool App::LeggiDatabase() {
         lastError = path + QStringLiteral(": ") + file.errorString();
         return false;
     }
-    Riga = DatabaseFile::parse(bytes);
+    DatabaseFile::parseInto(Riga, bytes);
     return true;
 }
 

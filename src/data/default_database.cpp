@@ -181,6 +181,34 @@ constexpr Labels kItalian = {"Gruppo attivo:",
                              "Giugno",
                              "Ore"};
 
+// The fixed texts of one language, made once: building a database then copies shared strings only.
+struct Texts {
+    QString teams1[48], teams2[48], kickOffs[48];
+    QString groupLabels[8];
+    QString activeGroup, classification;
+    QString knockout[kRoundCount];
+
+    explicit Texts(bool italian) {
+        const Labels& labels = italian ? kItalian : kEnglish;
+        const auto pick = [italian](const Pair& p) { return QString::fromLatin1(italian ? p.it : p.en); };
+        activeGroup = QString::fromLatin1(labels.activeGroup);
+        classification = QString::fromLatin1(labels.classification);
+        for (int r = 0; r < kRoundCount; ++r)
+            knockout[r] = QString::fromLatin1(labels.knockout[r]);
+        for (int g = 0; g < 8; ++g)
+            groupLabels[g] = QString::fromLatin1(labels.group) + QChar(u'A' + g) + u':';
+        for (int i = 0; i < 48; ++i) {
+            const Match& match = kMatches[i];
+            teams1[i] = pick(kTeams[match.team1]);
+            teams2[i] = pick(kTeams[match.team2]);
+            kickOffs[i] = pick(kWeekdays[match.weekday]) + u' ' + QString::number(match.day) + u' ' +
+                          QString::fromLatin1(labels.month) + QStringLiteral(" 2006 - ") +
+                          QString::fromLatin1(labels.timeWord) + u' ' + QString::fromLatin1(match.time) +
+                          QStringLiteral(" - ") + pick(kVenues[match.venue]);
+        }
+    }
+};
+
 } // namespace
 
 DatabaseLines App::righeDatabaseIniziale() const {
@@ -188,31 +216,29 @@ DatabaseLines App::righeDatabaseIniziale() const {
     const bool italian = isItalian();
     if (!italian && !isEnglish())
         return lines;
-    const Labels& labels = italian ? kItalian : kEnglish;
-    const auto pick = [italian](const Pair& p) { return QString::fromLatin1(italian ? p.it : p.en); };
+    static const Texts english(false);
+    static const Texts italianTexts(true);
+    const Texts& t = italian ? italianTexts : english;
 
-    lines[1] = WebSiteURL + QStringLiteral("<->") + AppVersion + QStringLiteral("<->") + DocType;
-    lines[2] = QLatin1String(labels.activeGroup);
-    lines[3] = QStringLiteral("1<->") + TextRules::str(TimeZoneSecondsDiff / 3600) + QStringLiteral("<->");
-    lines[252] = QLatin1String(labels.classification);
+    const QString sep = QStringLiteral("<->");
+    lines[1] = WebSiteURL + sep + AppVersion + sep + DocType;
+    lines[2] = t.activeGroup;
+    lines[3] = QStringLiteral("1<->") + TextRules::str(TimeZoneSecondsDiff / 3600) + sep;
+    lines[252] = t.classification;
     for (int g = 1; g <= 8; ++g) {
-        const QString label = QString::fromLatin1(labels.group) + QChar(u'A' + g - 1) + u':';
-        lines[31 * g - 27] = label;
-        lines[5 * g + 248] = label;
+        lines[31 * g - 27] = t.groupLabels[g - 1];
+        lines[5 * g + 248] = t.groupLabels[g - 1];
         for (int m = 0; m < 6; ++m) {
-            const Match& match = kMatches[(g - 1) * 6 + m];
+            const int i = (g - 1) * 6 + m;
             const int b = 31 * g - 26 + 5 * m;
-            lines[b] = pick(kWeekdays[match.weekday]) + u' ' + QString::number(match.day) + u' ' +
-                       QString::fromLatin1(labels.month) + QStringLiteral(" 2006 - ") +
-                       QString::fromLatin1(labels.timeWord) + u' ' + QString::fromLatin1(match.time) +
-                       QStringLiteral(" - ") + pick(kVenues[match.venue]);
-            lines[b + 1] = pick(kTeams[match.team1]);
-            lines[b + 2] = pick(kTeams[match.team2]);
+            lines[b] = t.kickOffs[i];
+            lines[b + 1] = t.teams1[i];
+            lines[b + 2] = t.teams2[i];
         }
         for (int p = 0; p < 4; ++p)
             lines[5 * g + 249 + p] = DaStabilireTxt;
     }
     for (int r = 0; r < kRoundCount; ++r)
-        lines[roundFirstLine(static_cast<Round>(r)) - 1] = QLatin1String(labels.knockout[r]);
+        lines[roundFirstLine(static_cast<Round>(r)) - 1] = t.knockout[r];
     return lines;
 }

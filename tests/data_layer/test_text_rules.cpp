@@ -65,12 +65,18 @@ private slots:
     void goalNormalForm_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("leading zero") << "03" << "3";
-        QTest::newRow("negative") << "-2" << "2";
-        QTest::newRow("letters") << "x" << "0";
-        QTest::newRow("fraction") << "1.5" << "1.5";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("twenty digits") << "12345678901234567890" << "1000000000000";
+        QTest::newRow("leading zero") << "03"
+                                      << "3";
+        QTest::newRow("negative") << "-2"
+                                  << "2";
+        QTest::newRow("letters") << "x"
+                                 << "0";
+        QTest::newRow("fraction") << "1.5"
+                                  << "1.5";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("twenty digits") << "12345678901234567890"
+                                       << "1000000000000";
     }
     void goalNormalForm() {
         QFETCH(QString, text);

@@ -662,7 +662,8 @@ private slots:
                  QStringLiteral("GrigliaStatistiche"));
         QCOMPARE(w->control<BevelButton>(QStringLiteral("BevelButton1"))->iconPicture(),
                  QStringLiteral("logopaypalcombo"));
-        QCOMPARE(w->control<QLineEdit>(QStringLiteral("RisultatoOttavi"), 3)->maxLength(), 2);
+        // Two characters for typing only: a longer loaded goal must not be cut.
+        QVERIFY(w->control<QLineEdit>(QStringLiteral("RisultatoOttavi"), 3)->maxLength() > 2);
         // No length limit on the hours field: "-10" or "5.5" must fit.
         QVERIFY(w->control<QLineEdit>(QStringLiteral("CampoDiffFuso"), 0)->maxLength() > 4);
     }
@@ -928,7 +929,8 @@ private slots:
             for (const auto& hook : hooks) {
                 trace.clear();
                 hook.second();
-                QCOMPARE(trace.size(), 1);
+                // A handler may run others after it (a group button reloads the place popups).
+                QVERIFY(!trace.isEmpty());
                 QCOMPARE(trace.first().first, name + QLatin1Char('_') + hook.first);
                 QCOMPARE(trace.first().second, b->index());
                 ++fired;
@@ -1024,6 +1026,8 @@ private slots:
         w->setHandlerTrace([&](const char* method, int index) {
             trace.append({QString::fromLatin1(method), index});
         });
+        // The window opened on its group; start from an empty popup.
+        w->clearMenuClassifica(2);
         QCOMPARE(w->menuClassificaRowCount(2), 0);
         QCOMPARE(w->menuClassificaSelectedText(2), QString());
         w->addMenuClassificaRow(2, QStringLiteral("(da stabilire)"));

@@ -12,6 +12,7 @@
 
 class QPainter;
 class QPixmap;
+class ResultsControls;
 class TabPanel;
 
 class Window1 : public QMainWindow, public IGroupPageView, public IKnockoutView, public IStatsView {
@@ -37,6 +38,14 @@ public:
     bool EditCopiaDati_Action();
     // Copies the data of the shown page to the clipboard.
     void CopiaDatiNegliAppunti();
+
+    // --- Methods ---------------------------------------------------------------------------
+    // Seeds the round of 16 from the stored places and decides the bracket again.
+    void AggiornaTabellone();
+    // Shows the kick-off texts of the visible page shifted by the time difference.
+    void ConvertiOrarioIncontri();
+    // Starts the statistics of the kind chosen in MenuTipoStat.
+    void AggiornaStatistiche();
 
     // The 593 x 462 content area; the tab panel and its pages are its children.
     QWidget* content() const { return m_content; }
@@ -223,6 +232,8 @@ private:
     void applyEnglish(const QString& name, int index = -1);
     // Draws the flag of the team named by that control's text at the canvas's top-left corner.
     void paintFlagOf(QPainter& g, const QString& captionName, int index);
+    // The groups and knockout pages as their rules see them; made on first use, owned by the window.
+    ResultsControls& results();
 
     static QPointer<Window1> s_instance;
     QWidget* m_content = nullptr;
@@ -230,4 +241,5 @@ private:
     QHash<QString, QWidget*> m_controls;
     std::vector<QWidget*> m_created;
     HandlerTrace m_trace;
+    ResultsControls* m_results = nullptr;
 };

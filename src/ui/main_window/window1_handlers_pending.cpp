@@ -4,31 +4,12 @@
 
 #include <QPainter>
 
-// Group stage and knockout bracket.
-void Window1::TabPanel1_Change() {}
-void Window1::MenuClassifica_Change(int) {}
-bool Window1::TastoGruppo_MouseDown(int, int, int) {
-    return false;
-}
-void Window1::Risultato_GotFocus(int) {}
-bool Window1::Risultato_KeyDown(int, const QString&) {
-    return false;
-}
-void Window1::RisultatoOttavi_GotFocus(int) {}
-void Window1::RisultatoOttavi_TextChange(int) {}
-void Window1::RisultatoQuarti_GotFocus(int) {}
-void Window1::RisultatoQuarti_TextChange(int) {}
-void Window1::RisultatoSemiFinali_GotFocus(int) {}
-void Window1::RisultatoSemiFinali_TextChange(int) {}
-void Window1::RisultatoFinale_GotFocus(int) {}
-void Window1::RisultatoFinale_TextChange(int) {}
-void Window1::RisultatoTerzo_GotFocus(int) {}
-void Window1::RisultatoTerzo_TextChange(int) {}
-
 // Application shell: the donation button (its Action is in src/app/donation.cpp).
 void Window1::BevelButton1_Open() {}
 
 // Time difference, schedule, statistics.
+void Window1::ConvertiOrarioIncontri() {}
+void Window1::AggiornaStatistiche() {}
 void Window1::CampoDiffFuso_TextChange(int) {}
 void Window1::CampoDiffFuso_Open(int) {}
 void Window1::tastoImpostaFuso_Action(int) {}

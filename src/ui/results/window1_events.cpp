@@ -7,23 +7,32 @@
 #include "data/app.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
+#include "ui/results/page_rules.h"
+#include "ui/results/results_controls.h"
 
 #include <QAction>
 #include <QApplication>
-
-namespace {
-
-// The shown page of the tab panel; 0 until the panel exists.
-int shownPage(const Window1* w) {
-    return w->tabPanel() ? qMax(0, w->tabPanel()->value()) : 0;
-}
-
-} // namespace
 
 void Window1::Open() {
     // close() defers the deletion: the splash's timer handler is still running below us.
     if (Dialog1* splash = Dialog1::existing())
         splash->close();
+    App* app = App::current();
+    if (!app)
+        return;
+    // The goal fields get their typing rules before anything is loaded into them.
+    results();
+    app->LeggiDatiGruppo(app->GruppoAttivo);
+    app->DisegnaBandiereGruppo();
+    // Loaded goals decide nothing: the bracket is first evaluated when a page needs it.
+    app->SospendiSensibilitaTabellone = true;
+    app->LeggiRisultatiTabellone();
+    app->SospendiSensibilitaTabellone = false;
+    for (int i = 0; i < 16; ++i)
+        TestoDatatabelloneMemoria[i] = controlText(control(QStringLiteral("TestoDatatabellone"), i));
+    ConvertiOrarioIncontri();
+    if (auto* filter = control<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
+        filter->setListIndex(0);
 }
 
 bool Window1::CancelClose() {
@@ -68,31 +77,8 @@ void Window1::EnableMenuItems() {
     menu->item(QStringLiteral("SetTimezone"))->setEnabled(true);
 
     QAction* copy = menu->item(QStringLiteral("EditCopiaDati"));
-    const int page = shownPage(this);
-    const bool it = app->isItalian();
-    const bool en = app->isEnglish();
-    if (it || en) {
-        const QString letter = QString(QChar(64 + app->GruppoAttivo));
-        switch (page) {
-        case 0:
-            copy->setText(it ? QStringLiteral("Copia Dati Gruppo ") + letter
-                             : QStringLiteral("Copy Group ") + letter + QStringLiteral(" Data"));
-            break;
-        case 1:
-            copy->setText(it ? QStringLiteral("Copia Dati Tabellone") : QStringLiteral("Copy Table Data"));
-            break;
-        case 2:
-            copy->setText(it ? QStringLiteral("Copia Dati Statistiche")
-                             : QStringLiteral("Copy Statistics Data"));
-            break;
-        case 3:
-            copy->setText(it ? QStringLiteral("Copia Dati Calendario")
-                             : QStringLiteral("Copy Schedule Data"));
-            break;
-        default:
-            break;
-        }
-    }
+    const int page = m_tabPanel ? qMax(0, m_tabPanel->value()) : 0;
+    copy->setText(PageRules::copyDataCaption(page, app->GruppoAttivo, app->AppLanguage, copy->text()));
     copy->setEnabled(true);
 }
 

@@ -1,0 +1,106 @@
+// Reading, building, counting and writing the results database.
+#include "data/app.h"
+#include "data/database_file.h"
+#include "data/memory_credential_store.h"
+#include "data/statistics.h"
+
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A database in use: every group goal and knockout score entered.
+void fillResults(App& app) {
+    app.Riga = app.righeDatabaseIniziale();
+    for (int g = 1; g <= 8; ++g) {
+        for (int m = 0; m < 6; ++m) {
+            const int b = 31 * g - 26 + 5 * m;
+            app.Riga[b + 3] = QString::number((g + m) % 4);
+            app.Riga[b + 4] = QString::number((g * m) % 3);
+        }
+    }
+    for (int n = 294; n <= 329; ++n)
+        app.Riga[n] = QString::number(n % 5);
+}
+
+struct Setup {
+    QTemporaryDir dir;
+    MemoryCredentialStore store;
+    App app;
+    Setup() {
+        app.Open(QStringLiteral("EN"));
+        app.dataDir = dir.path();
+        app.credentials = &store;
+        app.ProxyPassword = QStringLiteral("pw");
+        fillResults(app);
+        app.ScriviDatabase();
+    }
+};
+
+void BM_LeggiDatabase(benchmark::State& state) {
+    Setup s;
+    for (auto _ : state) {
+        s.app.LeggiDatabase();
+        benchmark::DoNotOptimize(s.app.Riga[329]);
+    }
+}
+BENCHMARK(BM_LeggiDatabase);
+
+void BM_DefaultDatabase(benchmark::State& state) {
+    App app;
+    app.Open(QStringLiteral("EN"));
+    for (auto _ : state) {
+        DatabaseLines lines = app.righeDatabaseIniziale();
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_DefaultDatabase);
+
+void BM_Statistics(benchmark::State& state) {
+    App app;
+    app.Open(QStringLiteral("EN"));
+    fillResults(app);
+    StatsInput in = statisticsSnapshot(app, static_cast<int>(state.range(0)));
+    // The name column and a complete bracket, as the page holds them.
+    for (int g = 1; g <= 8; ++g) {
+        const int k = g - 1;
+        in.names[4 * k] = app.Riga[31 * g - 25];
+        in.names[4 * k + 1] = app.Riga[31 * g - 24];
+        in.names[4 * k + 2] = app.Riga[31 * g - 20];
+        in.names[4 * k + 3] = app.Riga[31 * g - 19];
+    }
+    for (int i = 0; i < 16; ++i)
+        in.knockout[i] = {in.names[(2 * i) % 32], in.names[(2 * i + 5) % 32], QStringLiteral("2"),
+                          QStringLiteral("1")};
+    for (auto _ : state) {
+        StatsTable table = computeStatistics(in);
+        benchmark::DoNotOptimize(table);
+    }
+}
+BENCHMARK(BM_Statistics)->Arg(0)->Arg(1)->Arg(2);
+
+void BM_ScriviDatabase(benchmark::State& state) {
+    Setup s;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.app.ScriviDatabase());
+}
+BENCHMARK(BM_ScriviDatabase);
+
+// The same bytes written with nothing but QSaveFile: the floor ScriviDatabase is measured against.
+void BM_PlainSaveFile(benchmark::State& state) {
+    Setup s;
+    const QByteArray bytes = DatabaseFile::serialize(s.app.Riga);
+    const QString path = s.app.databasePath();
+    for (auto _ : state) {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        benchmark::DoNotOptimize(file.commit());
+    }
+}
+BENCHMARK(BM_PlainSaveFile);
+
+} // namespace
+
+BENCHMARK_MAIN();

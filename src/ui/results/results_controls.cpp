@@ -1,0 +1,203 @@
+#include "ui/results/results_controls.h"
+
+#include "data/app.h"
+#include "ui/main_window/controls.h"
+#include "ui/main_window/window1.h"
+#include "ui/results/page_rules.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+struct RoundNames {
+    Round round;
+    const char* caption;
+    const char* goals;
+    const char* flag;
+};
+const RoundNames kRoundNames[kRoundCount] = {
+    {Round::Ottavi, "OttaviSquadra", "RisultatoOttavi", "BandieraOttavi"},
+    {Round::Quarti, "QuartiSquadra", "RisultatoQuarti", "BandieraQuarti"},
+    {Round::SemiFinali, "SemifinaleSquadra", "RisultatoSemiFinali", "BandieraSemiFinali"},
+    {Round::Terzo, "TerzoSquadra", "RisultatoTerzo", "BandieraTerzo"},
+    {Round::Finale, "FinaleSquadra", "RisultatoFinale", "BandieraFinale"},
+};
+
+void setPixelSize(QWidget* w, int size) {
+    if (!w || w->font().pixelSize() == size)
+        return;
+    QFont f = w->font();
+    f.setPixelSize(size);
+    w->setFont(f);
+}
+
+} // namespace
+
+ResultsControls::ResultsControls(Window1& window) : QObject(&window), m_window(window) {
+    for (const RoundNames& names : kRoundNames) {
+        for (int i = 0; i < roundFieldCount(names.round); ++i) {
+            const int k = Bracket::goalIndex(names.round, i);
+            m_captions[k] = window.control<StaticText>(QString::fromLatin1(names.caption), i);
+            m_goals[k] = window.control<EditField>(QString::fromLatin1(names.goals), i);
+            m_flags[k] = window.control(QString::fromLatin1(names.flag), i);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_ranks[i] = window.control<StaticText>(QStringLiteral("ClassificaSquadra"), i);
+        m_rankFlags[i] = window.control(QStringLiteral("BandieraClassifica"), i);
+    }
+
+    // Two characters for typing only: a longer stored or downloaded goal is shown whole, so the next save
+    // keeps it as it is.
+    for (EditField* field : m_goals) {
+        if (!field)
+            continue;
+        field->setMaxLength(32767);
+        field->installEventFilter(this);
+    }
+    // Any edit of a group goal by the user (paste, cut, undo included) is an unsaved change.
+    for (int i = 0; i < 12; ++i) {
+        if (auto* field = window.control<EditField>(QStringLiteral("Risultato"), i))
+            field->userEdited = [] {
+                if (App* app = App::current())
+                    PageRules::markGroupGoalsChanged(*app);
+            };
+    }
+}
+
+bool ResultsControls::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* field = qobject_cast<EditField*>(watched)) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                !PageRules::knockoutKeyAccepted(key->text(), int(field->text().size()),
+                                                int(field->selectedText().size())))
+                return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ResultsControls::storeShownGroup(App& app) {
+    const int g = app.GruppoAttivo;
+    if (g < 1 || g > 8) {
+        app.AggiornaDatiGruppo(g);
+        return;
+    }
+    std::array<QString, 4> before;
+    for (int k = 0; k < 4; ++k)
+        before[k] = app.Riga[Bracket::placeLine(g, k)];
+    app.AggiornaDatiGruppo(g);
+    for (int k = 0; k < 4; ++k) {
+        if (app.Riga[Bracket::placeLine(g, k)] != before[k]) {
+            app.TabelloneDaAggiornare = true;
+            app.AlberoTabelloneDaAggiornare = true;
+            return;
+        }
+    }
+}
+
+// --- Bracket::KnockoutSurface -------------------------------------------------------------------
+
+QString ResultsControls::caption(Round r, int i) const {
+    const StaticText* c = m_captions[Bracket::goalIndex(r, i)];
+    return c ? c->text() : QString();
+}
+
+void ResultsControls::setCaption(Round r, int i, const QString& text) {
+    if (StaticText* c = m_captions[Bracket::goalIndex(r, i)])
+        setControlText(c, text);
+}
+
+void ResultsControls::setCaptionSize(Round r, int i, int size) {
+    setPixelSize(m_captions[Bracket::goalIndex(r, i)], size);
+}
+
+void ResultsControls::setCaptionColour(Round r, int i, Bracket::Rgb colour) {
+    StaticText* c = m_captions[Bracket::goalIndex(r, i)];
+    const QColor qc(colour.r, colour.g, colour.b);
+    if (c && c->palette().color(QPalette::WindowText) != qc)
+        c->setTextColor(qc);
+}
+
+QString ResultsControls::goals(Round r, int i) const {
+    const EditField* f = m_goals[Bracket::goalIndex(r, i)];
+    return f ? f->text() : QString();
+}
+
+void ResultsControls::setGoalTextSize(Round r, int i, int size) {
+    setPixelSize(m_goals[Bracket::goalIndex(r, i)], size);
+}
+
+void ResultsControls::setRank(int i, const QString& text) {
+    if (StaticText* c = m_ranks[i])
+        setControlText(c, text);
+}
+
+void ResultsControls::repaintFlag(Round r, int i) {
+    if (QWidget* f = m_flags[Bracket::goalIndex(r, i)])
+        f->update();
+}
+
+void ResultsControls::repaintRankFlag(int i) {
+    if (QWidget* f = m_rankFlags[i])
+        f->update();
+}
+
+void ResultsControls::repaintOttaviFlagColumn() {
+    for (int i = 0; i < 16; ++i)
+        repaintFlag(Round::Ottavi, i);
+}
+
+// --- TabSwitch::Host ----------------------------------------------------------------------------
+
+void ResultsControls::convertiOrarioIncontri() {
+    m_window.ConvertiOrarioIncontri();
+}
+
+void ResultsControls::aggiornaDatiGruppo() {
+    if (App* app = App::current())
+        storeShownGroup(*app);
+}
+
+void ResultsControls::aggiornaRisultatiTabellone() {
+    if (App* app = App::current())
+        app->AggiornaRisultatiTabellone();
+}
+
+void ResultsControls::aggiornaTabellone() {
+    m_window.AggiornaTabellone();
+}
+
+void ResultsControls::disegnaTabellaSquadreStat() {
+    if (App* app = App::current())
+        app->DisegnaTabellaSquadreStat();
+}
+
+void ResultsControls::enableMenuTipoStat() {
+    if (QWidget* popup = m_window.control(QStringLiteral("MenuTipoStat")))
+        popup->setEnabled(true);
+}
+
+int ResultsControls::menuTipoStatIndex() const {
+    const auto* popup = m_window.control<PopupMenu>(QStringLiteral("MenuTipoStat"));
+    return popup ? popup->listIndex() : -1;
+}
+
+void ResultsControls::selectMenuTipoStat(int row) {
+    if (auto* popup = m_window.control<PopupMenu>(QStringLiteral("MenuTipoStat")))
+        popup->setListIndex(row);
+}
+
+void ResultsControls::aggiornaStatistiche() {
+    m_window.AggiornaStatistiche();
+}
+
+void ResultsControls::reselectScheduleFilter() {
+    if (auto* popup = m_window.control<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
+        popup->setListIndex(popup->listIndex());
+}
+
+QString ResultsControls::ottaviSquadra(int i) const {
+    return caption(Round::Ottavi, i);
+}
