@@ -107,10 +107,6 @@ qsizetype findLineEnd(QByteArrayView bytes, qsizetype from, QByteArrayView end) 
     return bytes.size();
 }
 
-bool hasLineBreak(const QString& s) {
-    return s.contains(u'\n') || s.contains(u'\r');
-}
-
 } // namespace
 
 void parseInto(DatabaseLines& lines, const QByteArray& file) {
@@ -145,22 +141,25 @@ DatabaseLines parse(const QByteArray& file) {
 }
 
 QByteArray serialize(const DatabaseLines& lines) {
-    QString text;
     qsizetype size = 0;
     for (int n = 1; n <= kDatabaseLines; ++n)
         size += lines[n].size() + 1;
+    QString text;
     text.reserve(size);
     for (int n = 1; n <= kDatabaseLines; ++n) {
-        const QString& line = lines[n];
-        if (hasLineBreak(line)) {
-            QString clean = line;
+        text += lines[n];
+        text += u'\n';
+    }
+    // Rare: a line holding a line break of its own. Built again without them.
+    if (text.count(u'\n') != kDatabaseLines || text.contains(u'\r')) {
+        text.clear();
+        for (int n = 1; n <= kDatabaseLines; ++n) {
+            QString clean = lines[n];
             clean.remove(u'\r');
             clean.remove(u'\n');
             text += clean;
-        } else {
-            text += line;
+            text += u'\n';
         }
-        text += u'\n';
     }
     return text.toUtf8();
 }
@@ -172,8 +171,6 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
             *error = path + QStringLiteral(": ") + reason;
         return false;
     };
-    if (QFileInfo(path).isDir())
-        return fail(QStringLiteral("a folder stands where the file should be"));
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
     if (file.write(bytes) != bytes.size()) {

@@ -342,6 +342,10 @@ private slots:
             env.app.dataDir = env.dir.filePath(QStringLiteral("gone"));
             target = env.app.databasePath();
         }
+        // The file itself stays writable: only the folder refuses, so an in-place write would still work.
+        if (kind == QLatin1String("read-only"))
+            QVERIFY(QFile::setPermissions(env.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ReadOther | QFileDevice::WriteOther));
         if (kind == QLatin1String("read-only"))
             QVERIFY(QFile::setPermissions(env.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                               QFileDevice::ReadOther |
@@ -350,7 +354,11 @@ private slots:
         env.app.ProxyPassword = QStringLiteral("secret");
         env.app.DatiModificati = true;
         env.app.GruppoAttivo = 1;
-        const QString result = asOrdinaryUser([&] {
+        // Only the permission case needs an ordinary user; root would write anyway.
+        const auto run = kind == QLatin1String("read-only")
+                             ? asOrdinaryUser
+                             : [](const std::function<QString()>& fn) { return fn(); };
+        const QString result = run([&] {
             const bool ok = env.app.ComandoSalva();
             return QStringLiteral("%1 %2 %3\n%4")
                 .arg(ok)
