@@ -47,6 +47,17 @@ void BM_LeggiDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_LeggiDatabase);
 
+// As at start-up: into lines that hold nothing yet, so every line is allocated.
+void BM_LeggiDatabaseFresh(benchmark::State& state) {
+    Setup s;
+    for (auto _ : state) {
+        s.app.Riga = DatabaseLines();
+        s.app.LeggiDatabase();
+        benchmark::DoNotOptimize(s.app.Riga[329]);
+    }
+}
+BENCHMARK(BM_LeggiDatabaseFresh);
+
 void BM_DefaultDatabase(benchmark::State& state) {
     App app;
     app.Open(QStringLiteral("EN"));

@@ -107,13 +107,41 @@ qsizetype findLineEnd(QByteArrayView bytes, qsizetype from, QByteArrayView end) 
     return bytes.size();
 }
 
-bool hasLineBreak(const QString& s) {
-    return s.contains(u'\n') || s.contains(u'\r');
+} // namespace
+
+QString numberText(qint64 value) {
+    constexpr int kStatic = 100;
+    static const auto digits = [] {
+        std::array<std::array<char16_t, 2>, kStatic> d{};
+        for (int i = 0; i < kStatic; ++i)
+            d[i] = i < 10 ? std::array<char16_t, 2>{char16_t(u'0' + i), 0}
+                          : std::array<char16_t, 2>{char16_t(u'0' + i / 10), char16_t(u'0' + i % 10)};
+        return d;
+    }();
+    if (value >= 0 && value < kStatic)
+        return QString::fromRawData(reinterpret_cast<const QChar*>(digits[value].data()), value < 10 ? 1 : 2);
+    return QString::number(value);
+}
+
+namespace {
+
+// Goals of up to two digits, as almost every goal line holds, without an allocation.
+bool smallNumber(QByteArrayView line, qint64* value) {
+    if (line.isEmpty() || line.size() > 2 || (line.size() == 2 && line[0] == '0'))
+        return false;
+    qint64 v = 0;
+    for (const char c : line) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    *value = v;
+    return true;
 }
 
 } // namespace
 
-void parseInto(DatabaseLines& lines, const QByteArray& file) {
+void parseInto(DatabaseLines& lines, const QByteArray& file, const DatabaseLines* shared) {
     QByteArrayView bytes(file);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
@@ -129,10 +157,16 @@ void parseInto(DatabaseLines& lines, const QByteArray& file) {
         }
         const qsizetype at = findLineEnd(bytes, start, end);
         const QByteArrayView line = bytes.sliced(start, at - start);
-        if (encoding == Encoding::Utf8)
+        const QLatin1String latin1(line.data(), line.size());
+        qint64 number;
+        if (smallNumber(line, &number))
+            target = numberText(number);
+        else if (encoding == Encoding::Utf8)
             target = QString::fromUtf8(line);
+        else if (shared && !(*shared)[n].isEmpty() && (*shared)[n] == latin1)
+            target = (*shared)[n];
         else
-            target = QLatin1String(line.data(), line.size());
+            target = latin1;
         start = at + end.size();
     }
     lines[0].clear();
@@ -145,22 +179,25 @@ DatabaseLines parse(const QByteArray& file) {
 }
 
 QByteArray serialize(const DatabaseLines& lines) {
-    QString text;
     qsizetype size = 0;
     for (int n = 1; n <= kDatabaseLines; ++n)
         size += lines[n].size() + 1;
+    QString text;
     text.reserve(size);
     for (int n = 1; n <= kDatabaseLines; ++n) {
-        const QString& line = lines[n];
-        if (hasLineBreak(line)) {
-            QString clean = line;
+        text += lines[n];
+        text += u'\n';
+    }
+    // Rare: a line holding a line break of its own. Built again without them.
+    if (text.count(u'\n') != kDatabaseLines || text.contains(u'\r')) {
+        text.clear();
+        for (int n = 1; n <= kDatabaseLines; ++n) {
+            QString clean = lines[n];
             clean.remove(u'\r');
             clean.remove(u'\n');
             text += clean;
-        } else {
-            text += line;
+            text += u'\n';
         }
-        text += u'\n';
     }
     return text.toUtf8();
 }
@@ -172,8 +209,6 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
             *error = path + QStringLiteral(": ") + reason;
         return false;
     };
-    if (QFileInfo(path).isDir())
-        return fail(QStringLiteral("a folder stands where the file should be"));
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
     if (file.write(bytes) != bytes.size()) {
@@ -246,7 +281,8 @@ bool App::LeggiDatabase() {
         lastError = path + QStringLiteral(": ") + file.errorString();
         return false;
     }
-    DatabaseFile::parseInto(Riga, bytes);
+    const bool known = isItalian() || isEnglish();
+    DatabaseFile::parseInto(Riga, bytes, known ? &DatabaseFile::defaultTexts(isItalian()) : nullptr);
     return true;
 }
 

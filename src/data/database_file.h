@@ -10,8 +10,13 @@ namespace DatabaseFile {
 // none is lost. The line end is the one the file uses most (CR LF, LF or CR); a stray other one stays
 // inside its line. Missing lines are empty, lines after 329 are ignored.
 DatabaseLines parse(const QByteArray& file);
-// The same into existing lines, reusing their storage.
-void parseInto(DatabaseLines& lines, const QByteArray& file);
+// The same into existing lines, reusing their storage. A line equal to its counterpart in shared (when
+// given) takes that string, so the texts every database holds are kept once.
+void parseInto(DatabaseLines& lines, const QByteArray& file, const DatabaseLines* shared = nullptr);
+
+// The lines that every new database of the language holds (labels, kick-off texts, teams); empty where
+// a line depends on the settings.
+const DatabaseLines& defaultTexts(bool italian);
 
 // The bytes written for lines 1..329: UTF-8, "\n" after every line. CR and LF inside a line are left out,
 // so the file always reads back as 329 lines.
@@ -20,5 +25,8 @@ QByteArray serialize(const DatabaseLines& lines);
 // Writes bytes atomically: the old file stays whole until the new one is complete. On failure returns
 // false and sets error to the path and the reason.
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error);
+
+// Decimal text of a number; 0..99 point at static text, so they cost no allocation or reference count.
+QString numberText(qint64 value);
 
 } // namespace DatabaseFile

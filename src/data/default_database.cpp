@@ -1,5 +1,6 @@
 // The contents of a new results database, in both interface languages.
 #include "data/app.h"
+#include "data/database_file.h"
 #include "data/text_rules.h"
 
 namespace {
@@ -211,34 +212,47 @@ struct Texts {
 
 } // namespace
 
+namespace DatabaseFile {
+
+const DatabaseLines& defaultTexts(bool italian) {
+    static const auto build = [](bool it) {
+        const Texts t(it);
+        DatabaseLines lines;
+        lines[2] = t.activeGroup;
+        lines[252] = t.classification;
+        for (int g = 1; g <= 8; ++g) {
+            lines[31 * g - 27] = t.groupLabels[g - 1];
+            lines[5 * g + 248] = t.groupLabels[g - 1];
+            for (int m = 0; m < 6; ++m) {
+                const int i = (g - 1) * 6 + m;
+                const int b = 31 * g - 26 + 5 * m;
+                lines[b] = t.kickOffs[i];
+                lines[b + 1] = t.teams1[i];
+                lines[b + 2] = t.teams2[i];
+            }
+        }
+        for (int r = 0; r < kRoundCount; ++r)
+            lines[roundFirstLine(static_cast<Round>(r)) - 1] = t.knockout[r];
+        return lines;
+    };
+    static const DatabaseLines english = build(false);
+    static const DatabaseLines italianLines = build(true);
+    return italian ? italianLines : english;
+}
+
+} // namespace DatabaseFile
+
 DatabaseLines App::righeDatabaseIniziale() const {
-    DatabaseLines lines;
     const bool italian = isItalian();
     if (!italian && !isEnglish())
-        return lines;
-    static const Texts english(false);
-    static const Texts italianTexts(true);
-    const Texts& t = italian ? italianTexts : english;
-
+        return {};
+    DatabaseLines lines = DatabaseFile::defaultTexts(italian);
     const QString sep = QStringLiteral("<->");
     lines[1] = WebSiteURL + sep + AppVersion + sep + DocType;
-    lines[2] = t.activeGroup;
     lines[3] = QStringLiteral("1<->") + TextRules::str(TimeZoneSecondsDiff / 3600) + sep;
-    lines[252] = t.classification;
     for (int g = 1; g <= 8; ++g) {
-        lines[31 * g - 27] = t.groupLabels[g - 1];
-        lines[5 * g + 248] = t.groupLabels[g - 1];
-        for (int m = 0; m < 6; ++m) {
-            const int i = (g - 1) * 6 + m;
-            const int b = 31 * g - 26 + 5 * m;
-            lines[b] = t.kickOffs[i];
-            lines[b + 1] = t.teams1[i];
-            lines[b + 2] = t.teams2[i];
-        }
         for (int p = 0; p < 4; ++p)
             lines[5 * g + 249 + p] = DaStabilireTxt;
     }
-    for (int r = 0; r < kRoundCount; ++r)
-        lines[roundFirstLine(static_cast<Round>(r)) - 1] = t.knockout[r];
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "data/statistics.h"
 
 #include "data/app.h"
+#include "data/database_file.h"
 #include "data/text_rules.h"
 
 #include <cmath>
@@ -61,21 +62,10 @@ void count(const StatsInput& in, const StatsMatch& match, Counters& k) {
     }
 }
 
-// Small counts point at static text, so the 224 cells cost neither an allocation nor a reference count.
 QString cellText(qint64 value) {
-    constexpr int kStatic = 100;
-    static const auto digits = [] {
-        std::array<std::array<char16_t, 2>, kStatic> d{};
-        for (int i = 0; i < kStatic; ++i)
-            d[i] = i < 10 ? std::array<char16_t, 2>{char16_t(u'0' + i), 0}
-                          : std::array<char16_t, 2>{char16_t(u'0' + i / 10), char16_t(u'0' + i % 10)};
-        return d;
-    }();
     if (value == -1)
         return {};
-    if (value >= 0 && value < kStatic)
-        return QString::fromRawData(reinterpret_cast<const QChar*>(digits[value].data()), value < 10 ? 1 : 2);
-    return QString::number(value);
+    return DatabaseFile::numberText(value);
 }
 
 } // namespace

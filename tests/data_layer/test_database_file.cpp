@@ -167,6 +167,34 @@ private slots:
         QVERIFY(!saved.contains("L330"));
     }
 
+    // A second read into the same lines leaves nothing of the first behind.
+    void readingAgainReplacesEveryLine() {
+        Env env;
+        QVERIFY(env.app.LeggiDatabase());
+        const DatabaseLines defaults = env.app.Riga;
+        writeBytes(env.path(), numberedLines(300, "\r"));
+        QVERIFY(env.app.LeggiDatabase());
+        QCOMPARE(env.app.Riga[6], QStringLiteral("L6"));
+        QCOMPARE(env.app.Riga[301], QString());
+        env.app.Riga[8] += QStringLiteral("x");
+        QCOMPARE(env.app.Riga[8], QStringLiteral("L8x"));
+        QVERIFY(QFile::remove(env.path()));
+        QVERIFY(env.app.LeggiDatabase());
+        QVERIFY(env.app.Riga == defaults);
+        // Shared texts and small numbers stay values of their own.
+        env.app.Riga[6] += QStringLiteral("!");
+        env.app.Riga[8] = QStringLiteral("3");
+        QVERIFY(env.app.ScriviDatabase());
+        QVERIFY(env.app.LeggiDatabase());
+        env.app.Riga[8] += QStringLiteral("0");
+        App other;
+        other.Open(QStringLiteral("EN"));
+        QCOMPARE(other.righeDatabaseIniziale()[6], QStringLiteral("Germany"));
+        QCOMPARE(env.app.Riga[6], QStringLiteral("Germany!"));
+        QCOMPARE(env.app.Riga[8], QStringLiteral("30"));
+        QCOMPARE(DatabaseFile::numberText(3), QStringLiteral("3"));
+    }
+
     void encodings_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("read");
@@ -342,6 +370,10 @@ private slots:
             env.app.dataDir = env.dir.filePath(QStringLiteral("gone"));
             target = env.app.databasePath();
         }
+        // The file itself stays writable: only the folder refuses, so an in-place write would still work.
+        if (kind == QLatin1String("read-only"))
+            QVERIFY(QFile::setPermissions(env.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ReadOther | QFileDevice::WriteOther));
         if (kind == QLatin1String("read-only"))
             QVERIFY(QFile::setPermissions(env.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                               QFileDevice::ReadOther |
@@ -350,7 +382,11 @@ private slots:
         env.app.ProxyPassword = QStringLiteral("secret");
         env.app.DatiModificati = true;
         env.app.GruppoAttivo = 1;
-        const QString result = asOrdinaryUser([&] {
+        // Only the permission case needs an ordinary user; root would write anyway.
+        const auto run = kind == QLatin1String("read-only")
+                             ? asOrdinaryUser
+                             : [](const std::function<QString()>& fn) { return fn(); };
+        const QString result = run([&] {
             const bool ok = env.app.ComandoSalva();
             return QStringLiteral("%1 %2 %3\n%4")
                 .arg(ok)
