@@ -373,6 +373,8 @@ private slots:
             << QStringList{"1", "poke", "place", "1"} << true << true;
         QTest::newRow("statistics after a place change")
             << QStringList{"1", "2", "poke", "place", "0", "2"} << true << true;
+        QTest::newRow("knockout after a saved place change")
+            << QStringList{"1", "place", "poke", "saved", "1"} << true << true;
         QTest::newRow("groups page only") << QStringList{"poke", "0"} << false << false;
     }
     void tabSwitchRebuilds() {
@@ -389,6 +391,8 @@ private slots:
             } else if (step == u"place") {
                 showPage(0);
                 pickPlace(0, 2);
+            } else if (step == u"saved") {
+                m_app->DatiModificati = false; // as the save command leaves it
             } else {
                 showPage(step.toInt());
             }

@@ -99,8 +99,9 @@ private slots:
             << "DM DT PS SA" << 0;
         QTest::newRow("knockout first visit after statistics")
             << 1 << "DT PT" << 0 << false << QStringList{"convert", "rebuild"} << "DT SA" << 0;
+        // A later re-seeding runs as an edit would: the re-evaluated tree marks unsaved changes.
         QTest::newRow("knockout after a place change")
-            << 1 << "DT TD AL SA" << 0 << false << QStringList{"convert", "rebuild+tree"} << "DT TD AL SA"
+            << 1 << "DT TD AL SA" << 0 << false << QStringList{"convert", "rebuild+tree"} << "DM DT TD AL SA"
             << 0;
         QTest::newRow("knockout nothing pending")
             << 1 << "DG" << 0 << false << QStringList{"convert"} << "DG" << 0;
@@ -120,7 +121,7 @@ private slots:
         QTest::newRow("statistics after a group goal")
             << 2 << "DM DG DT SA" << 1 << false << QStringList{"stats"} << "DM DT" << 1;
         QTest::newRow("statistics after a place change")
-            << 2 << "DT TD AL SA" << 1 << false << QStringList{"rebuild+tree", "stats"} << "DT AL" << 1;
+            << 2 << "DT TD AL SA" << 1 << false << QStringList{"rebuild+tree", "stats"} << "DM DT AL" << 1;
         QTest::newRow("statistics after a place change and a group goal")
             << 2 << "DM DG TD AL SA" << 1 << false << QStringList{"rebuild+tree", "stats"} << "DM DT AL" << 1;
         QTest::newRow("statistics after a knockout goal")
@@ -178,6 +179,13 @@ private slots:
             << QStringList{"convert",      "rebuild+tree", "convert",     "convert",
                            "rebuild+tree", "convert",      "rebuild+tree"}
             << "DM DT TD AL PS SA";
+        QTest::newRow("place change saved, then knockout")
+            << QStringList{"1", "place", "saved", "1"}
+            << QStringList{"convert", "rebuild+tree", "convert", "rebuild+tree"} << "DM DT TD AL PS SA";
+        QTest::newRow("place change saved, then statistics")
+            << QStringList{"2", "place", "saved", "2"}
+            << QStringList{"teamColumn", "rebuild+tree", "enableKind", "kind1", "rebuild+tree", "stats"}
+            << "DM DT AL PT";
         QTest::newRow("place change served by statistics")
             << QStringList{"1", "2", "place", "2", "1"}
             << QStringList{"convert", "rebuild+tree", "teamColumn", "rebuild", "enableKind",
@@ -196,6 +204,8 @@ private slots:
             } else if (step == u"place") {
                 m_app.DatiModificati = m_app.TabelloneDaAggiornare = m_app.AlberoTabelloneDaAggiornare =
                     m_app.StatisticheDaAggiornare = true;
+            } else if (step == u"saved") {
+                m_app.DatiModificati = false;
             } else {
                 tabPanelChange(step.toInt(), m_app, host);
             }

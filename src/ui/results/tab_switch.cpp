@@ -7,7 +7,7 @@ namespace TabSwitch {
 
 namespace {
 
-// A rebuild only recomputes captions, none of which is stored: it must not leave unsaved changes behind.
+// The rebuilds of first visits and of the schedule page must not leave unsaved changes behind.
 void rebuildKeepingSaved(App& app, Host& host) {
     const bool kept = app.DatiModificati;
     host.aggiornaTabellone();
@@ -30,7 +30,8 @@ void knockoutPage(App& app, Host& host) {
         app.TabelloneDaAggiornare = false;
         app.AlberoTabelloneDaAggiornare = false;
     } else if (app.TabelloneDaAggiornare) {
-        rebuildKeepingSaved(app, host);
+        // Only the first visits keep the saved state; a later re-seeding re-evaluates the tree as an edit.
+        host.aggiornaTabellone();
     }
 }
 
@@ -50,7 +51,7 @@ void statisticsPage(App& app, Host& host) {
         return;
     // A pending re-seeding comes first, so the statistics never count the round of 16 of old places.
     if (app.TabelloneDaAggiornare) {
-        rebuildKeepingSaved(app, host);
+        host.aggiornaTabellone();
         app.TabelloneDaAggiornare = false;
         app.DatiGruppoModificati = false;
         host.aggiornaStatistiche();
