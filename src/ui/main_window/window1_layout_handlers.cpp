@@ -1,6 +1,7 @@
 // Handlers that finish the layout: English captions and moves, the flag and picture painters, and
 // the handlers whose whole job is to leave the control's default behaviour alone.
 #include "ui/main_window/window1.h"
+#include "ui/results/page_rules.h"
 
 #include "assets/picture_catalogue.h"
 #include "data/app.h"
@@ -150,29 +151,13 @@ void Window1::Sfondo_Open(int index) {
 }
 
 void Window1::TestoDatatabellone_Open(int index) {
-    if (!english())
-        return;
-    // Only the city changes: date, "Ore" and time keep the form the kick-off reader expects.
-    static const char* const kCities[16][2] = {
-        {"Monaco", "Munich"},   {"Lipsia", "Leipzig"},      {nullptr, nullptr},
-        {"Colonia", "Cologne"}, {"Stoccarda", "Stuttgart"}, {"Norimberga", "Nuremberg"},
-        {nullptr, nullptr},     {"Hannover", "Hanover"},    {"Berlino", "Berlin"},
-        {"Amburgo", "Hamburg"}, {nullptr, nullptr},         {"Francoforte", "Frankfurt"},
-        {nullptr, nullptr},     {"Monaco", "Munich"},       {"Stoccarda", "Stuttgart"},
-        {"Berlino", "Berlin"},
-    };
-    if (index < 0 || index >= 16 || !kCities[index][0])
-        return;
     QWidget* c = control(QStringLiteral("TestoDatatabellone"), index);
     if (!c)
         return;
-    QString caption = controlText(c);
-    const QString italian = QString::fromLatin1(kCities[index][0]);
-    const int at = caption.indexOf(italian);
-    if (at < 0)
-        return;
-    caption.replace(at, italian.size(), QString::fromLatin1(kCities[index][1]));
-    setControlText(c, caption);
+    const QString design = controlText(c);
+    const QString caption = PageRules::knockoutDateCaption(index, design, App::current()->AppLanguage);
+    if (caption != design)
+        setControlText(c, caption);
 }
 
 void Window1::StaticText8_Open() {
