@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +33,8 @@ private slots:
     // One run of the start-up, observed in order.
     void splashBeforeTimer_data();
     void splashBeforeTimer();
+    void splashLayout_data();
+    void splashLayout();
     void mainWindowAfterTimer();
     void startFlags_data();
     void startFlags();
@@ -112,6 +116,39 @@ void TestStartup::splashBeforeTimer() {
     auto* l = m_splash->findChild<QLabel*>(label);
     QVERIFY(l);
     QCOMPARE(l->text(), text);
+}
+
+void TestStartup::splashLayout_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("px");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("align");
+    QTest::newRow("credit") << "StaticText1" << QRect(6, 184, 240, 18) << 9 << false << int(Qt::AlignLeft);
+    QTest::newRow("version") << "StaticText2" << QRect(238, 183, 38, 15) << 10 << true << int(Qt::AlignRight);
+    QTest::newRow("motto") << "StaticText3" << QRect(6, 164, 274, 15) << 10 << false << int(Qt::AlignHCenter);
+}
+
+void TestStartup::splashLayout() {
+    QFETCH(QString, label);
+    QFETCH(QRect, rect);
+    QFETCH(int, px);
+    QFETCH(bool, bold);
+    QFETCH(int, align);
+    QVERIFY(m_splash);
+    QVERIFY(!m_splash->windowFlags().testFlag(Qt::WindowTitleHint) ||
+            m_splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(m_splash->palette().color(QPalette::Window), QColor(Qt::white));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        QVERIFY(qAbs(m_splash->geometry().center().x() - screen->availableGeometry().center().x()) <= 1);
+    auto* l = m_splash->findChild<QLabel*>(label);
+    QVERIFY(l);
+    QCOMPARE(l->geometry(), rect);
+    QCOMPARE(l->font().pixelSize(), px);
+    QCOMPARE(l->font().bold(), bold);
+    QCOMPARE(int(l->alignment() & Qt::AlignHorizontal_Mask), align);
+    QCOMPARE(l->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QVERIFY(l->wordWrap());
 }
 
 void TestStartup::mainWindowAfterTimer() {
