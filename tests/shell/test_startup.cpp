@@ -41,6 +41,7 @@ private slots:
 
     void unreadableDatabase_data();
     void unreadableDatabase();
+    void defaultNotCreatable();
     void dataFolderChoice_data();
     void dataFolderChoice();
     void escapedException();
@@ -256,6 +257,45 @@ void TestStartup::unreadableDatabase() {
         QCOMPARE(ShellTest::bytesOf(path), original);
     }
     Shell::clearRequestedExit();
+}
+
+void TestStartup::defaultNotCreatable() {
+    if (Window1* main = Window1::existing())
+        delete main;
+    ShellTest::flushDeletes();
+    QTemporaryDir dir;
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readOnly));
+    App app;
+    app.dataDir = dir.path();
+    MemoryCredentialStore store;
+    app.credentials = &store;
+    app.Open(QStringLiteral("EN"));
+    Shell::clearRequestedExit();
+    ModalBoxes::takeShown();
+    QPointer<Dialog1> splash = Dialog1::instance();
+    splash->Timer1->stop();
+    {
+        ShellTest::UnprivilegedFiles asUser;
+        splash->Inizializzazione();
+    }
+    QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+    // Told once, then the program runs on the default lines; nothing was written.
+    const QList<ModalBoxes::Shown> shown = ModalBoxes::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].kind == ModalBoxes::Kind::Warning, qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.contains(app.databasePath()), qPrintable(shown[0].text));
+    QCOMPARE(Shell::requestedExitStatus(), -1);
+    QVERIFY(!QFile::exists(app.databasePath()));
+    QCOMPARE(app.Riga[5], QStringLiteral("Friday 9 June 2006 - Time 18,00 - Munich"));
+    QCOMPARE(app.GruppoAttivo, 1);
+    QVERIFY(!app.DatiModificati);
+    QVERIFY(Window1::existing() && Window1::existing()->isVisible());
+    QTRY_VERIFY(splash.isNull());
+    delete Window1::existing();
+    ShellTest::flushDeletes();
 }
 
 void TestStartup::dataFolderChoice_data() {
