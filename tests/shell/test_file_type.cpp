@@ -47,11 +47,18 @@ void TestFileType::installedFiles_data() {
     QTest::newRow("MIME package") << "share/mime/packages/zarvik.xml";
     QTest::newRow("desktop entry") << "share/applications/zarvik.desktop";
     QTest::newRow("program") << "bin/zarvik";
+    QTest::newRow("program icon, named in the desktop entry")
+        << "share/icons/hicolor/scalable/apps/zarvik.svg";
 }
 
 void TestFileType::installedFiles() {
     QFETCH(QString, path);
     QVERIFY2(QFile::exists(m_prefix.filePath(path)), qPrintable(path));
+    if (path.endsWith(u".svg")) {
+        QFile entry(m_prefix.filePath(QStringLiteral("share/applications/zarvik.desktop")));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().split('\n').contains("Icon=zarvik"));
+    }
 }
 
 void TestFileType::mimeType_data() {

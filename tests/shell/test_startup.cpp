@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,12 +33,15 @@ private slots:
     // One run of the start-up, observed in order.
     void splashBeforeTimer_data();
     void splashBeforeTimer();
+    void splashLayout_data();
+    void splashLayout();
     void mainWindowAfterTimer();
     void startFlags_data();
     void startFlags();
 
     void unreadableDatabase_data();
     void unreadableDatabase();
+    void defaultNotCreatable();
     void dataFolderChoice_data();
     void dataFolderChoice();
     void escapedException();
@@ -112,6 +117,39 @@ void TestStartup::splashBeforeTimer() {
     auto* l = m_splash->findChild<QLabel*>(label);
     QVERIFY(l);
     QCOMPARE(l->text(), text);
+}
+
+void TestStartup::splashLayout_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("px");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("align");
+    QTest::newRow("credit") << "StaticText1" << QRect(6, 184, 240, 18) << 9 << false << int(Qt::AlignLeft);
+    QTest::newRow("version") << "StaticText2" << QRect(238, 183, 38, 15) << 10 << true << int(Qt::AlignRight);
+    QTest::newRow("motto") << "StaticText3" << QRect(6, 164, 274, 15) << 10 << false << int(Qt::AlignHCenter);
+}
+
+void TestStartup::splashLayout() {
+    QFETCH(QString, label);
+    QFETCH(QRect, rect);
+    QFETCH(int, px);
+    QFETCH(bool, bold);
+    QFETCH(int, align);
+    QVERIFY(m_splash);
+    QVERIFY(!m_splash->windowFlags().testFlag(Qt::WindowTitleHint) ||
+            m_splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(m_splash->palette().color(QPalette::Window), QColor(Qt::white));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        QVERIFY(qAbs(m_splash->geometry().center().x() - screen->availableGeometry().center().x()) <= 1);
+    auto* l = m_splash->findChild<QLabel*>(label);
+    QVERIFY(l);
+    QCOMPARE(l->geometry(), rect);
+    QCOMPARE(l->font().pixelSize(), px);
+    QCOMPARE(l->font().bold(), bold);
+    QCOMPARE(int(l->alignment() & Qt::AlignHorizontal_Mask), align);
+    QCOMPARE(l->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QVERIFY(l->wordWrap());
 }
 
 void TestStartup::mainWindowAfterTimer() {
@@ -219,6 +257,45 @@ void TestStartup::unreadableDatabase() {
         QCOMPARE(ShellTest::bytesOf(path), original);
     }
     Shell::clearRequestedExit();
+}
+
+void TestStartup::defaultNotCreatable() {
+    if (Window1* main = Window1::existing())
+        delete main;
+    ShellTest::flushDeletes();
+    QTemporaryDir dir;
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readOnly));
+    App app;
+    app.dataDir = dir.path();
+    MemoryCredentialStore store;
+    app.credentials = &store;
+    app.Open(QStringLiteral("EN"));
+    Shell::clearRequestedExit();
+    ModalBoxes::takeShown();
+    QPointer<Dialog1> splash = Dialog1::instance();
+    splash->Timer1->stop();
+    {
+        ShellTest::UnprivilegedFiles asUser;
+        splash->Inizializzazione();
+    }
+    QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+    // Told once, then the program runs on the default lines; nothing was written.
+    const QList<ModalBoxes::Shown> shown = ModalBoxes::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].kind == ModalBoxes::Kind::Warning, qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.contains(app.databasePath()), qPrintable(shown[0].text));
+    QCOMPARE(Shell::requestedExitStatus(), -1);
+    QVERIFY(!QFile::exists(app.databasePath()));
+    QCOMPARE(app.Riga[5], QStringLiteral("Friday 9 June 2006 - Time 18,00 - Munich"));
+    QCOMPARE(app.GruppoAttivo, 1);
+    QVERIFY(!app.DatiModificati);
+    QVERIFY(Window1::existing() && Window1::existing()->isVisible());
+    QTRY_VERIFY(splash.isNull());
+    delete Window1::existing();
+    ShellTest::flushDeletes();
 }
 
 void TestStartup::dataFolderChoice_data() {

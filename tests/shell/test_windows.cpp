@@ -33,6 +33,8 @@ private slots:
     void aboutBox();
     void aboutReopen();
     void aboutFromMenu();
+    void captionLayout_data();
+    void captionLayout();
     void promptTexts_data();
     void promptTexts();
     void promptAnswers_data();
@@ -182,6 +184,69 @@ void TestWindows::aboutFromMenu() {
     QVERIFY(AboutWindow::existing());
     QVERIFY(AboutWindow::existing()->isVisible());
     QVERIFY(!w->Appleinfosu_Action());
+}
+
+void TestWindows::captionLayout_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("px");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<QColor>("ink"); // invalid: the control's own colour
+    const QColor about(0xFC, 0xFF, 0xED);
+    QTest::newRow("About credit") << "about"
+                                  << "StaticText1" << QRect(7, 184, 240, 18) << 9 << false
+                                  << int(Qt::AlignLeft) << about;
+    QTest::newRow("About version") << "about"
+                                   << "StaticText2" << QRect(243, 183, 38, 15) << 10 << true
+                                   << int(Qt::AlignRight) << about;
+    QTest::newRow("About motto") << "about"
+                                 << "StaticText3" << QRect(11, 164, 274, 15) << 10 << false
+                                 << int(Qt::AlignHCenter) << about;
+    QTest::newRow("prompt message") << "prompt"
+                                    << "Messaggio" << QRect(83, 16, 259, 48) << 12 << true
+                                    << int(Qt::AlignLeft) << QColor();
+    QTest::newRow("prompt Don't Save")
+        << "prompt"
+        << "BottoneNo" << QRect(27, 77, 120, 20) << 12 << false << 0 << QColor();
+    QTest::newRow("prompt Cancel") << "prompt"
+                                   << "BottoneAnnulla" << QRect(190, 77, 70, 20) << 12 << false << 0
+                                   << QColor();
+    QTest::newRow("prompt Save") << "prompt"
+                                 << "BottoneSi" << QRect(273, 77, 70, 20) << 12 << false << 0 << QColor();
+    QTest::newRow("prompt icon") << "prompt"
+                                 << "Canvas1" << QRect(32, 17, 32, 32) << 0 << false << 0 << QColor();
+}
+
+void TestWindows::captionLayout() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QRect, rect);
+    QFETCH(int, px);
+    QFETCH(bool, bold);
+    QFETCH(int, align);
+    QFETCH(QColor, ink);
+    startApp(QStringLiteral("EN"));
+    QWidget* w = window == u"about" ? static_cast<QWidget*>(AboutWindow::instance())
+                                    : static_cast<QWidget*>(FinestraRegistra::instance());
+    auto* c = w->findChild<QWidget*>(control);
+    QVERIFY(c);
+    QCOMPARE(c->parentWidget(), w);
+    QCOMPARE(c->geometry(), rect);
+    if (px) {
+        QCOMPARE(c->font().pixelSize(), px);
+        QCOMPARE(c->font().bold(), bold);
+    }
+    if (auto* label = qobject_cast<QLabel*>(c)) {
+        QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), align);
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+    if (ink.isValid())
+        QCOMPARE(c->palette().color(QPalette::WindowText), ink);
+    w->close();
+    ShellTest::flushDeletes();
 }
 
 void TestWindows::promptTexts_data() {
