@@ -67,8 +67,8 @@ Shifted shift(const Reading& reading, double seconds) {
         seconds = 0;
     if (std::abs(seconds) > kMaxShiftSeconds)
         return {};
-    const qint64 total = reading.date.toJulianDay() * kDaySeconds + reading.time.msecsSinceStartOfDay() / 1000 +
-                         qint64(std::llround(seconds));
+    const qint64 total = reading.date.toJulianDay() * kDaySeconds +
+                         reading.time.msecsSinceStartOfDay() / 1000 + qint64(std::llround(seconds));
     qint64 day = total / kDaySeconds;
     qint64 rest = total % kDaySeconds;
     if (rest < 0) {
@@ -109,8 +109,8 @@ QString knockoutCaption(const Reading& reading, double seconds) {
     const Shifted s = shift(reading, seconds);
     if (!s.valid())
         return reading.text;
-    return replaceFirst(shortDate(s.date), QStringLiteral("2006"), QStringLiteral("06")) + QStringLiteral(" - ") +
-           shortTime(s.time) + reading.venueTail;
+    return replaceFirst(shortDate(s.date), QStringLiteral("2006"), QStringLiteral("06")) +
+           QStringLiteral(" - ") + shortTime(s.time) + reading.venueTail;
 }
 
 QString sortKey(const Reading& reading, double seconds) {

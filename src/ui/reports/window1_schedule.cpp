@@ -41,7 +41,8 @@ void Window1::ConvertiOrarioIncontri() {
     const int g = app->GruppoAttivo;
     if (page == 0 && g >= 1 && g <= 8) {
         for (int k = 0; k < 6; ++k) {
-            const Kickoff::Reading r = Kickoff::readGroupText(app->Riga[31 * g - 26 + 5 * k], monthLookup(*app));
+            const Kickoff::Reading r =
+                Kickoff::readGroupText(app->Riga[31 * g - 26 + 5 * k], monthLookup(*app));
             if (QWidget* c = control(QStringLiteral("Testo"), 3 * k))
                 setControlText(c, Kickoff::groupCaption(r, app->TimeZoneSecondsDiff));
         }
@@ -158,14 +159,16 @@ bool Window1::ListBoxCalendario_CellBackgroundPaint(QPainter& g, int row, int co
     if (!list)
         return false;
     const int w = list->columnWidth(column);
-    const int h = row < list->rowCount() ? list->rowHeight(row) : list->verticalHeader()->defaultSectionSize();
+    const int h =
+        row < list->rowCount() ? list->rowHeight(row) : list->verticalHeader()->defaultSectionSize();
     g.fillRect(QRect(0, 0, w, h), row % 2 == 1 ? QColor(232, 235, 255) : QColor(255, 255, 255));
     g.setPen(QColor(220, 220, 220));
     g.drawLine(w - 1, 0, w - 1, h - 1);
     g.setPen(QColor(200, 200, 200));
     g.drawLine(0, h - 1, w, h - 1);
     const App* app = App::current();
-    if (app && row >= 0 && row < list->rowCount() && (column == Schedule::Team1 || column == Schedule::Team2)) {
+    if (app && row >= 0 && row < list->rowCount() &&
+        (column == Schedule::Team1 || column == Schedule::Team2)) {
         const QString picture = app->AssegnaBandiera(list->cell(row, column));
         if (const QPixmap* flag = picture.isEmpty() ? nullptr : Pictures::get(picture))
             g.drawPixmap(column == Schedule::Team1 ? w - 27 : 1, 3, *flag);

@@ -35,7 +35,8 @@ void writeExport(QWidget* parent, const QString& path, const QByteArray& bytes) 
     const bool italian = language() == ReportText::Language::Italian;
     const QString reason = file.errorString();
     ModalBoxes::message(ModalBoxes::Kind::Warning,
-                        italian ? QStringLiteral("Esportazione non riuscita") : QStringLiteral("Export failed"),
+                        italian ? QStringLiteral("Esportazione non riuscita")
+                                : QStringLiteral("Export failed"),
                         (italian ? QStringLiteral("Impossibile scrivere il file \"%1\": %2")
                                  : QStringLiteral("The file \"%1\" could not be written: %2"))
                             .arg(QDir::toNativeSeparators(path), reason),
@@ -98,7 +99,8 @@ void Window1::TastoEsportaHTML_Action() {
 
 void Window1::EsportaStatTXT() {
     const App* app = App::current();
-    if (!app)
+    // Before the first count the table is empty and has no kind (the buttons are disabled then).
+    if (!app || m_statsKind < 0)
         return;
     finishPendingStatistics();
     const ReportText::StatsSheet sheet = statsSheetOf(*this, m_statsKind);
@@ -111,7 +113,8 @@ void Window1::EsportaStatTXT() {
 
 void Window1::EsportaStatHTML() {
     const App* app = App::current();
-    if (!app)
+    // Before the first count the table is empty and has no kind (the buttons are disabled then).
+    if (!app || m_statsKind < 0)
         return;
     finishPendingStatistics();
     const ReportText::StatsSheet sheet = statsSheetOf(*this, m_statsKind);
@@ -131,7 +134,9 @@ void Window1::CopiaDatiNegliAppunti() {
     if (!app || !m_tabPanel)
         return;
     const ReportText::Language lang = language();
-    auto text = [this](const char* name, int index) { return controlText(control(QString::fromLatin1(name), index)); };
+    auto text = [this](const char* name, int index) {
+        return controlText(control(QString::fromLatin1(name), index));
+    };
     QStringList lines;
     switch (m_tabPanel->value()) {
     case 0: {
