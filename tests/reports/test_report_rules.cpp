@@ -114,8 +114,7 @@ private slots:
             << "09/06/2006 - 18:00 - MUNICH"
             << "09/06/06 - 18:00"
             << "MUNICH";
-        // Without a comma the tail starts at the third character and the minutes field reads "-";
-        // the year shows "06" in the schedule only when it is 2006.
+        // Without a comma the tail starts at the third character and the minutes field reads "-".
         QTest::newRow("no comma") << "Friday 9 June 2006 - Time 18 - Munich" << 0.0 << "2006-06-09 18:00:00"
                                   << "09/06/2006 - 18:00iday 9 June 2006 - Time 18 - Munich"
                                   << "09/06/06 - 18:00"
