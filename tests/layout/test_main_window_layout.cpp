@@ -992,7 +992,9 @@ private slots:
         QCOMPARE(w->scoreText(Round::Quarti, 5), QStringLiteral("2"));
         trace.clear();
         setControlText(w->control(QStringLiteral("CampoDiffFuso"), 1), QStringLiteral("-10"));
-        QCOMPARE(trace, (Trace{{QStringLiteral("CampoDiffFuso_TextChange"), 1}}));
+        // The other hours field mirrors the text; its own handler runs and returns at once.
+        QCOMPARE(trace, (Trace{{QStringLiteral("CampoDiffFuso_TextChange"), 1},
+                               {QStringLiteral("CampoDiffFuso_TextChange"), 0}}));
         QCOMPARE(controlText(w->control(QStringLiteral("CampoDiffFuso"), 1)), QStringLiteral("-10"));
 
         w->tabPanel()->setValue(2);

@@ -13,6 +13,7 @@
 class QPainter;
 class QPixmap;
 class ResultsControls;
+class StatisticsRunner;
 class TabPanel;
 
 class Window1 : public QMainWindow, public IGroupPageView, public IKnockoutView, public IStatsView {
@@ -46,6 +47,11 @@ public:
     void ConvertiOrarioIncontri();
     // Starts the statistics of the kind chosen in MenuTipoStat.
     void AggiornaStatistiche();
+    // Fills the schedule list with the matches the filter tag keeps.
+    void GeneraCalendario(const QString& team, const QString& tag);
+    // Save the statistics table as tab-separated text or as a web page.
+    void EsportaStatTXT();
+    void EsportaStatHTML();
 
     // The 593 x 462 content area; the tab panel and its pages are its children.
     QWidget* content() const { return m_content; }
@@ -242,4 +248,9 @@ private:
     std::vector<QWidget*> m_created;
     HandlerTrace m_trace;
     ResultsControls* m_results = nullptr;
+    // Statistics view: the runner (made on the first request) and the kind of the latest request.
+    StatisticsRunner* m_statsRunner = nullptr;
+    int m_statsKind = -1;
+    // Lets a pending statistics request show its result now, so a copy or export reads one whole table.
+    void finishPendingStatistics();
 };

@@ -95,9 +95,6 @@ bool Window1::FileQuit_Action() {
     return true;
 }
 
-// Filled in with the clipboard copy of the pages.
-void Window1::CopiaDatiNegliAppunti() {}
-
 bool Window1::EditCopiaDati_Action() {
     CopiaDatiNegliAppunti();
     return false;

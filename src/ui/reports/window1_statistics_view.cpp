@@ -1,0 +1,194 @@
+// The statistics view of the main window, its two exports and the clipboard copy of the shown page.
+#include "app/modal_boxes.h"
+#include "data/app.h"
+#include "data/statistics_runner.h"
+#include "ui/main_window/controls.h"
+#include "ui/main_window/window1.h"
+#include "ui/reports/report_text.h"
+#include "ui/reports/save_file_dialog.h"
+#include "ui/reports/schedule_rows.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+namespace {
+
+const char* const kStatCells[kStatColumnCount] = {
+    "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",   "TestoPareggiStat",
+    "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat",
+};
+
+ReportText::Language language() {
+    const App* app = App::current();
+    return ReportText::languageOf(app ? app->AppLanguage : QString());
+}
+
+// Writes the whole file or nothing: a failed export keeps the old file and says why.
+void writeExport(QWidget* parent, const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (ok)
+        return;
+    const bool italian = language() == ReportText::Language::Italian;
+    const QString reason = file.errorString();
+    ModalBoxes::message(ModalBoxes::Kind::Warning,
+                        italian ? QStringLiteral("Esportazione non riuscita")
+                                : QStringLiteral("Export failed"),
+                        (italian ? QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                                 : QStringLiteral("The file \"%1\" could not be written: %2"))
+                            .arg(QDir::toNativeSeparators(path), reason),
+                        parent);
+}
+
+} // namespace
+
+// --- Statistics ---------------------------------------------------------------------------------
+
+void Window1::AggiornaStatistiche() {
+    App* app = App::current();
+    const auto* popup = control<PopupMenu>(QStringLiteral("MenuTipoStat"));
+    if (!app || !popup)
+        return;
+    const int kind = popup->listIndex();
+    // No kind chosen yet: there is nothing to count.
+    if (kind < 0 || kind > 2)
+        return;
+    if (!m_statsRunner)
+        m_statsRunner = new StatisticsRunner(*app, this);
+    m_statsKind = kind;
+    m_statsRunner->request(kind);
+}
+
+void Window1::MenuTipoStat_Change() {
+    AggiornaStatistiche();
+}
+
+void Window1::finishPendingStatistics() {
+    // The runner's work waits as a queued call on it; delivering it now shows the latest request.
+    if (m_statsRunner && m_statsRunner->isBusy())
+        QCoreApplication::sendPostedEvents(m_statsRunner, QEvent::MetaCall);
+}
+
+namespace {
+
+ReportText::StatsSheet statsSheetOf(const Window1& w, int kind) {
+    ReportText::StatsSheet sheet;
+    sheet.kind = kind;
+    for (int row = 0; row < kStatRows; ++row) {
+        sheet.names[row] = w.teamName(row);
+        for (int k = 0; k < kStatColumnCount; ++k)
+            sheet.cells[k][row] = controlText(w.control(QString::fromLatin1(kStatCells[k]), row));
+    }
+    return sheet;
+}
+
+} // namespace
+
+// --- Export -------------------------------------------------------------------------------------
+
+void Window1::TastoEsportaTXT_Action() {
+    EsportaStatTXT();
+}
+
+void Window1::TastoEsportaHTML_Action() {
+    EsportaStatHTML();
+}
+
+void Window1::EsportaStatTXT() {
+    const App* app = App::current();
+    // Before the first count the table is empty and has no kind (the buttons are disabled then).
+    if (!app || m_statsKind < 0)
+        return;
+    finishPendingStatistics();
+    const ReportText::StatsSheet sheet = statsSheetOf(*this, m_statsKind);
+    const QString path = SaveFileDialog::ask(
+        this, ReportText::suggestedFileName(app->AppName, sheet.kind, language(), QStringLiteral(".txt")));
+    if (path.isEmpty())
+        return;
+    writeExport(this, path, ReportText::txtFileBytes(ReportText::statsTxtLines(sheet, language())));
+}
+
+void Window1::EsportaStatHTML() {
+    const App* app = App::current();
+    // Before the first count the table is empty and has no kind (the buttons are disabled then).
+    if (!app || m_statsKind < 0)
+        return;
+    finishPendingStatistics();
+    const ReportText::StatsSheet sheet = statsSheetOf(*this, m_statsKind);
+    const QString path = SaveFileDialog::ask(
+        this, ReportText::suggestedFileName(app->AppName, sheet.kind, language(), QStringLiteral(".html")));
+    if (path.isEmpty())
+        return;
+    writeExport(this, path,
+                ReportText::htmlFileBytes(
+                    ReportText::statsHtmlLines(sheet, language(), app->AppName, app->AppVersion)));
+}
+
+// --- Copy of the shown page ---------------------------------------------------------------------
+
+void Window1::CopiaDatiNegliAppunti() {
+    const App* app = App::current();
+    if (!app || !m_tabPanel)
+        return;
+    const ReportText::Language lang = language();
+    auto text = [this](const char* name, int index) {
+        return controlText(control(QString::fromLatin1(name), index));
+    };
+    QStringList lines;
+    switch (m_tabPanel->value()) {
+    case 0: {
+        std::array<ReportText::MatchLine, 6> matches;
+        for (int m = 0; m < 6; ++m)
+            matches[m] = {text("Testo", 3 * m), text("Testo", 3 * m + 1), text("Testo", 3 * m + 2),
+                          text("Risultato", 2 * m), text("Risultato", 2 * m + 1)};
+        const QChar letter = QChar(64 + qBound(1, app->GruppoAttivo, 8));
+        lines = ReportText::groupPageLines(letter, matches, lang);
+        break;
+    }
+    case 1: {
+        std::array<ReportText::MatchLine, 16> matches;
+        const struct {
+            Round round;
+            int first, count;
+        } rounds[] = {{Round::Ottavi, 0, 8},
+                      {Round::Quarti, 8, 4},
+                      {Round::SemiFinali, 12, 2},
+                      {Round::Terzo, 14, 1},
+                      {Round::Finale, 15, 1}};
+        for (const auto& r : rounds)
+            for (int j = 0; j < r.count; ++j)
+                matches[r.first + j] = {text("TestoDatatabellone", r.first + j), teamCaption(r.round, 2 * j),
+                                        teamCaption(r.round, 2 * j + 1), scoreText(r.round, 2 * j),
+                                        scoreText(r.round, 2 * j + 1)};
+        const std::array<QString, 3> ranks{text("ClassificaSquadra", 0), text("ClassificaSquadra", 1),
+                                           text("ClassificaSquadra", 2)};
+        lines = ReportText::knockoutPageLines(matches, ranks, lang);
+        break;
+    }
+    case 2: {
+        finishPendingStatistics();
+        const auto* popup = control<PopupMenu>(QStringLiteral("MenuTipoStat"));
+        const int kind = m_statsKind >= 0 ? m_statsKind : (popup ? popup->listIndex() : -1);
+        lines = ReportText::statisticsPageLines(statsSheetOf(*this, kind), lang);
+        break;
+    }
+    case 3: {
+        std::vector<ReportText::ScheduleLine> rows;
+        if (const auto* list = control<Listbox>(QStringLiteral("ListBoxCalendario"))) {
+            for (int r = 0; r < list->rowCount(); ++r)
+                rows.push_back({list->cell(r, Schedule::DateTime), list->cell(r, Schedule::Team1),
+                                list->cell(r, Schedule::Goals1), list->cell(r, Schedule::Goals2),
+                                list->cell(r, Schedule::Team2), list->cell(r, Schedule::Venue)});
+        }
+        lines = ReportText::schedulePageLines(rows, lang);
+        break;
+    }
+    default:
+        return;
+    }
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(ReportText::clipboardText(lines));
+}
