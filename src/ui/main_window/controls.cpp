@@ -198,10 +198,15 @@ void EditField::setTextAlways(const QString& text) {
 }
 
 void EditField::setColors(const QColor& text, const QColor& background) {
-    QPalette pal = palette();
+    const QColor base = background.isValid() ? background : QColor(Qt::white);
+    const QPalette& current = palette();
+    // Most fields keep the inherited colours: an own palette would only cost its resolution.
+    if ((!text.isValid() || current.color(QPalette::Text) == text) && current.color(QPalette::Base) == base)
+        return;
+    QPalette pal = current;
     if (text.isValid())
         pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::Base, background.isValid() ? background : QColor(Qt::white));
+    pal.setColor(QPalette::Base, base);
     setPalette(pal);
 }
 

@@ -46,7 +46,6 @@ Window1::Window1() {
     setCentralWidget(m_content);
     // The window cannot be resized: its size follows the content and the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    installMenuBar(this);
 
     createControls();
     runOpenHandlers();
