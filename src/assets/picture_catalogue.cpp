@@ -69,26 +69,22 @@ std::unique_ptr<QPixmap> readPicture(const Entry& e) {
     initPictureResources();
     ++reads;
     const QString base = root() + QLatin1Char('/') + QString::number(e.id);
-    QImage img(e.size, QImage::Format_ARGB32_Premultiplied);
-
-    QFile svgFile(base + QStringLiteral(".svg"));
-    if (svgFile.open(QIODevice::ReadOnly)) {
-        QSvgRenderer renderer(svgFile.readAll());
-        if (!renderer.isValid())
-            return nullptr;
-        img.fill(e.transparent ? Qt::transparent : Qt::white);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(e.size)));
-    } else {
-        QImage png(base + QStringLiteral(".png"));
-        if (png.isNull())
-            return nullptr;
+    QImage img;
+    // The PNG made from the SVG at build time comes first: decoding it is far cheaper than drawing the SVG.
+    QImage png(base + QStringLiteral(".png"));
+    if (!png.isNull()) {
+        img = QImage(e.size, QImage::Format_ARGB32_Premultiplied);
         img.fill(e.transparent ? Qt::transparent : Qt::white);
         QPainter p(&img);
         // Drawn at its own size from the top-left corner, never scaled.
         p.drawImage(0, 0, png);
+    } else {
+        QFile svgFile(base + QStringLiteral(".svg"));
+        if (!svgFile.open(QIODevice::ReadOnly))
+            return nullptr;
+        img = renderSvg(e, svgFile.readAll());
+        if (img.isNull())
+            return nullptr;
     }
     if (e.transparent)
         dropWhite(img);
@@ -105,6 +101,19 @@ const QPixmap* load(int index) {
 }
 
 } // namespace
+
+QImage renderSvg(const Entry& e, const QByteArray& svg) {
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return QImage();
+    QImage img(e.size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(e.transparent ? Qt::transparent : Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(e.size)));
+    return img;
+}
 
 const QPixmap* get(const QString& name) {
     const auto it = indexByName().constFind(name);

@@ -1,5 +1,6 @@
 #pragma once
 // The named pictures of the program, each loaded from the resources on first use and kept for the run.
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -108,6 +109,10 @@ struct Entry {
 
 // The whole catalogue in table order.
 const std::vector<Entry>& entries();
+
+// The picture drawn from its SVG source at its catalogue size, before white is made see-through;
+// null when the source is not valid SVG. The build's PNG copies are made with this.
+QImage renderSvg(const Entry& entry, const QByteArray& svg);
 
 namespace Testing {
 // Folder (or resource prefix) the pictures are read from, as "<root>/<id>.svg" or "<root>/<id>.png".

@@ -622,6 +622,10 @@ void resourceList() {
             std::exit(1);
         }
         s << "  <file alias=\"" << e.id << ".svg\">" << file << "</file>\n";
+        // The PNG copies come from zarvik_render_pictures; run it after changing any SVG.
+        const QString png = QStringLiteral("pictures/png/%1.png").arg(e.id);
+        if (QFile::exists(dir + QLatin1Char('/') + png))
+            s << "  <file alias=\"" << e.id << ".png\">" << png << "</file>\n";
     }
     s << "</qresource>\n</RCC>\n";
 }

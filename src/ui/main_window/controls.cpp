@@ -57,6 +57,7 @@ void StaticText::setText(const QString& text) {
     if (text == m_text)
         return;
     m_text = text;
+    m_fitKnown = false;
     update();
 }
 
@@ -73,7 +74,37 @@ void StaticText::setAlignment(Qt::Alignment alignment) {
 
 void StaticText::setWordWrap(bool on) {
     m_wordWrap = on;
+    m_fitKnown = false;
     update();
+}
+
+namespace {
+// Narrower widths first, down to the narrowest the font system synthesises; then smaller sizes.
+QFont fittedFont(const QFont& font, const QString& text, int width) {
+    QFont f = font;
+    const int from = font.stretch() > 0 ? font.stretch() : int(QFont::Unstretched);
+    for (int stretch = from - 3; stretch >= int(QFont::UltraCondensed); stretch -= 3) {
+        f.setStretch(stretch);
+        if (QFontMetricsF(f).horizontalAdvance(text) <= width)
+            return f;
+    }
+    f.setStretch(QFont::UltraCondensed);
+    for (int px = font.pixelSize() - 1; px >= 6; --px) {
+        f.setPixelSize(px);
+        if (QFontMetricsF(f).horizontalAdvance(text) <= width)
+            return f;
+    }
+    return f;
+}
+} // namespace
+
+QFont StaticText::drawingFont() const {
+    if (!m_fitKnown) {
+        m_fitKnown = true;
+        m_fits = m_wordWrap || m_text.isEmpty() || QFontMetricsF(font()).horizontalAdvance(m_text) <= width();
+        m_fitFont = m_fits ? QFont() : fittedFont(font(), m_text, width());
+    }
+    return m_fits ? font() : m_fitFont;
 }
 
 void StaticText::paintEvent(QPaintEvent*) {
@@ -81,7 +112,23 @@ void StaticText::paintEvent(QPaintEvent*) {
         return;
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
+    if (!m_wordWrap) {
+        drawingFont();
+        if (!m_fits)
+            p.setFont(m_fitFont);
+    }
     p.drawText(rect(), int(m_alignment) | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine), m_text);
+}
+
+void StaticText::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_fitKnown = false;
+}
+
+void StaticText::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_fitKnown = false;
 }
 
 // --- EditField ----------------------------------------------------------------------------------
@@ -151,10 +198,15 @@ void EditField::setTextAlways(const QString& text) {
 }
 
 void EditField::setColors(const QColor& text, const QColor& background) {
-    QPalette pal = palette();
+    const QColor base = background.isValid() ? background : QColor(Qt::white);
+    const QPalette& current = palette();
+    // Most fields keep the inherited colours: an own palette would only cost its resolution.
+    if ((!text.isValid() || current.color(QPalette::Text) == text) && current.color(QPalette::Base) == base)
+        return;
+    QPalette pal = current;
     if (text.isValid())
         pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::Base, background.isValid() ? background : QColor(Qt::white));
+    pal.setColor(QPalette::Base, base);
     setPalette(pal);
 }
 

@@ -59,13 +59,22 @@ public:
     void setWordWrap(bool on);
     bool wordWrap() const { return m_wordWrap; }
 
+    // The font the text is drawn in: the control's own, condensed just enough when a single line
+    // would not fit the box.
+    QFont drawingFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_wordWrap = false;
+    mutable bool m_fitKnown = false;
+    mutable bool m_fits = true;
+    mutable QFont m_fitFont;
 };
 
 class EditField : public QLineEdit, public ControlBase {

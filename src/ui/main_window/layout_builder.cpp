@@ -81,7 +81,9 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
         c->setAlignment(toQt(align) | Qt::AlignVCenter);
         if (s.maxLength > 0)
             c->setMaxLength(s.maxLength);
-        c->setText(s.text);
+        // A new field is empty already; setting "" again would change nothing but cost a text update.
+        if (!s.text.isEmpty())
+            c->setText(s.text);
         c->setGeometry(r);
         w = c;
         break;

@@ -58,6 +58,12 @@ struct EnglishSpec {
 
 using PageTable = std::vector<ControlSpec>;
 
+// Appends a row of that kind, place and container to a page's table; the rest is set on the result.
+ControlSpec& addSpec(PageTable& table, int page, Kind kind, const QString& name, int index,
+                     const QString& container, int containerIndex, int left, int top, int width, int height);
+// Lines lie on the page without a container; their rectangle fields hold the two end points.
+ControlSpec& addLineSpec(PageTable& table, int page, int number, int x1, int y1, int x2, int y2);
+
 PageTable groupsPageLayout();     // page 1
 PageTable knockoutPageLayout();   // page 2
 PageTable statisticsPageLayout(); // page 3

@@ -9,25 +9,10 @@ namespace {
 constexpr int kPage = 1;
 const QColor kWhite("#FFFFFF");
 
-ControlSpec& add(PageTable& t, Kind kind, const QString& name, int index, int left, int top, int width,
-                 int height, const QString& container = QString()) {
-    ControlSpec c;
-    c.name = name;
-    c.index = index;
-    c.kind = kind;
-    c.page = kPage;
-    c.container = container;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    t.push_back(c);
-    return t.back();
-}
-
 ControlSpec& label(PageTable& t, const QString& name, int index, int left, int top, int width, int height,
                    const QString& text, int pt, bool bold, Align align) {
-    ControlSpec& c = add(t, Kind::StaticText, name, index, left, top, width, height);
+    ControlSpec& c =
+        addSpec(t, kPage, Kind::StaticText, name, index, QString(), -1, left, top, width, height);
     c.text = text;
     c.fontPt = pt;
     c.bold = bold;
@@ -43,7 +28,9 @@ ControlSpec& placeLabel(PageTable& t, const QString& name, int left, int top, co
 }
 
 void placePopup(PageTable& t, int index, int left, int top) {
-    add(t, Kind::PopupMenu, QStringLiteral("MenuClassifica"), index, left, top, 130, 20).fontPt = 12;
+    addSpec(t, kPage, Kind::PopupMenu, QStringLiteral("MenuClassifica"), index, QString(), -1, left, top, 130,
+            20)
+        .fontPt = 12;
 }
 
 // The goal fields and dashes of row m leave the 51-pixel step.
@@ -78,9 +65,9 @@ void matchRowControl(PageTable& t, const QString& name, int i) {
         }
     } else if (name == QLatin1String("Bandiera")) {
         const int m = i / 2;
-        add(t, Kind::Canvas, name, i, i % 2 == 0 ? 283 : 333, 95 + 51 * m, 25, 16);
+        addSpec(t, kPage, Kind::Canvas, name, i, QString(), -1, i % 2 == 0 ? 283 : 333, 95 + 51 * m, 25, 16);
     } else if (name == QLatin1String("ImmaginePallone")) {
-        add(t, Kind::Canvas, name, i, 121, 95 + 51 * i, 15, 15);
+        addSpec(t, kPage, Kind::Canvas, name, i, QString(), -1, 121, 95 + 51 * i, 15, 15);
     } else if (name == QLatin1String("Trattino")) {
         const IrregularRow& row = kIrregular[i / 2];
         const bool betweenFlags = i % 2 == 0;
@@ -90,7 +77,8 @@ void matchRowControl(PageTable& t, const QString& name, int i) {
     } else { // Risultato
         const int m = i / 2;
         const int left = i % 2 == 1 ? 546 : (m < 3 ? 506 : 507);
-        ControlSpec& c = add(t, Kind::EditField, name, i, left, kIrregular[m].goalTop, 23, 22);
+        ControlSpec& c =
+            addSpec(t, kPage, Kind::EditField, name, i, QString(), -1, left, kIrregular[m].goalTop, 23, 22);
         c.fontPt = 12;
         c.bold = true;
         c.fillColor = kWhite;
@@ -116,14 +104,15 @@ PageTable groupsPageLayout() {
     placePopup(t, 3, 452, 428);
 
     {
-        ControlSpec& c = add(t, Kind::GroupBox, QStringLiteral("GroupBox1"), -1, 18, 43, 73, 337);
+        ControlSpec& c = addSpec(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox1"), -1, QString(), -1, 18,
+                                 43, 73, 337);
         c.text = QStringLiteral("Gruppi:");
         c.fontPt = 12;
         c.bold = true;
     }
     for (int i = 0; i < 8; ++i)
-        add(t, Kind::Canvas, QStringLiteral("TastoGruppo"), i, 30, 66 + 39 * i, 48, 32,
-            QStringLiteral("GroupBox1"));
+        addSpec(t, kPage, Kind::Canvas, QStringLiteral("TastoGruppo"), i, QStringLiteral("GroupBox1"), -1, 30,
+                66 + 39 * i, 48, 32);
 
     // The match rows, in their own irregular creation order.
     using Member = std::pair<const char*, int>;
@@ -148,11 +137,13 @@ PageTable groupsPageLayout() {
         matchRowControl(t, QString::fromLatin1(member.first), member.second);
 
     for (int k = 0; k < 5; ++k)
-        add(t, Kind::Separator, QStringLiteral("Separator1"), k, 110, 119 + 51 * k, 472, 5);
+        addSpec(t, kPage, Kind::Separator, QStringLiteral("Separator1"), k, QString(), -1, 110, 119 + 51 * k,
+                472, 5);
 
     {
         // No length limit: "-10" or "5.5" must fit.
-        ControlSpec& c = add(t, Kind::EditField, QStringLiteral("CampoDiffFuso"), 0, 493, 33, 55, 21);
+        ControlSpec& c = addSpec(t, kPage, Kind::EditField, QStringLiteral("CampoDiffFuso"), 0, QString(), -1,
+                                 493, 33, 55, 21);
         c.fontPt = 11;
         c.bold = true;
         c.textColor = QColor("#CC0000");
@@ -162,13 +153,15 @@ PageTable groupsPageLayout() {
           QStringLiteral("Differenza Fuso (ore):"), 10, false, Align::Right);
     {
         // 475 at design; its Open handler narrows it to 474 in both languages.
-        ControlSpec& c = add(t, Kind::GroupBox, QStringLiteral("GroupBox2"), -1, 109, 43, 475, 337);
+        ControlSpec& c = addSpec(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox2"), -1, QString(), -1,
+                                 109, 43, 475, 337);
         c.text = QStringLiteral("Incontri:");
         c.fontPt = 12;
         c.bold = true;
     }
     {
-        ControlSpec& c = add(t, Kind::BevelButton, QStringLiteral("BevelButton1"), -1, 18, 387, 73, 63);
+        ControlSpec& c = addSpec(t, kPage, Kind::BevelButton, QStringLiteral("BevelButton1"), -1, QString(),
+                                 -1, 18, 387, 73, 63);
         c.text = QStringLiteral("Donate....");
         c.fontPt = 8;
         c.picture = QStringLiteral("logopaypalcombo");
@@ -177,7 +170,8 @@ PageTable groupsPageLayout() {
                            "value=0;menuValue=0");
     }
     {
-        ControlSpec& c = add(t, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 0, 547, 33, 36, 21);
+        ControlSpec& c = addSpec(t, kPage, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 0,
+                                 QString(), -1, 547, 33, 36, 21);
         c.text = QStringLiteral("...");
         c.fontPt = 10;
         c.bold = true;

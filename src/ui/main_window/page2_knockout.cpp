@@ -14,52 +14,32 @@ const QColor kWhite("#FFFFFF");
 const char* const kTimeZoneButtonCodes =
     "captionAlign=2;captionPlacement=2;captionOffset=0;iconAlign=0;iconDx=0;iconDy=0;value=0;menuValue=0";
 
-ControlSpec& add(PageTable& t, Kind kind, const QString& name, int index, const QString& container,
-                 int containerIndex, int left, int top, int width, int height) {
-    ControlSpec c;
-    c.name = name;
-    c.index = index;
-    c.kind = kind;
-    c.page = kPage;
-    c.container = container;
-    c.containerIndex = containerIndex;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    t.push_back(c);
-    return t.back();
-}
-
-// Lines lie on the page without a container; their rectangle fields hold the two end points.
 void line(PageTable& t, int number, int x1, int y1, int x2, int y2) {
-    ControlSpec& c =
-        add(t, Kind::Line, QStringLiteral("Line%1").arg(number), -1, QString(), -1, x1, y1, x2, y2);
-    c.extra = QStringLiteral("lineWidth=1");
+    addLineSpec(t, kPage, number, x1, y1, x2, y2);
 }
 
 ControlSpec& rect(PageTable& t, const QString& name, int index, int left, int top, int width, int height,
                   const QColor& fill) {
-    ControlSpec& c = add(t, Kind::Rectangle, name, index, QString(), -1, left, top, width, height);
+    ControlSpec& c = addSpec(t, kPage, Kind::Rectangle, name, index, QString(), -1, left, top, width, height);
     c.fillColor = fill;
     c.borderWidth = 1;
     return c;
 }
 
 void flag(PageTable& t, const QString& name, int index, const QString& box, int boxIndex, int left, int top) {
-    add(t, Kind::Canvas, name, index, box, boxIndex, left, top, 25, 16);
+    addSpec(t, kPage, Kind::Canvas, name, index, box, boxIndex, left, top, 25, 16);
 }
 
 void teamCaption(PageTable& t, const QString& name, int index, const QString& box, int boxIndex, int left,
                  int top, int width = 100) {
-    ControlSpec& c = add(t, Kind::StaticText, name, index, box, boxIndex, left, top, width, 16);
+    ControlSpec& c = addSpec(t, kPage, Kind::StaticText, name, index, box, boxIndex, left, top, width, 16);
     c.fontPt = 11;
     c.bold = true;
 }
 
 void scoreField(PageTable& t, const QString& name, int index, const QString& box, int boxIndex, int left,
                 int top) {
-    ControlSpec& c = add(t, Kind::EditField, name, index, box, boxIndex, left, top, 16, 20);
+    ControlSpec& c = addSpec(t, kPage, Kind::EditField, name, index, box, boxIndex, left, top, 16, 20);
     c.fontPt = 12;
     c.bold = true;
     c.fillColor = kWhite;
@@ -84,8 +64,8 @@ const DateCaption kDateCaptions[16] = {
 
 ControlSpec& dateCaption(PageTable& t, int index, const QString& container, int left, int top, int width,
                          int height) {
-    ControlSpec& c = add(t, Kind::StaticText, QStringLiteral("TestoDatatabellone"), index, container, -1,
-                         left, top, width, height);
+    ControlSpec& c = addSpec(t, kPage, Kind::StaticText, QStringLiteral("TestoDatatabellone"), index,
+                             container, -1, left, top, width, height);
     c.text = QString::fromUtf8(kDateCaptions[index].design);
     c.fontPt = 9;
     c.align = Align::Center;
@@ -94,7 +74,7 @@ ControlSpec& dateCaption(PageTable& t, int index, const QString& container, int 
 
 ControlSpec& heading(PageTable& t, const QString& name, const QString& container, int left, int top,
                      int width, int height, const QString& text, int pt, bool bold, Align align) {
-    ControlSpec& c = add(t, Kind::StaticText, name, -1, container, -1, left, top, width, height);
+    ControlSpec& c = addSpec(t, kPage, Kind::StaticText, name, -1, container, -1, left, top, width, height);
     c.text = text;
     c.fontPt = pt;
     c.bold = bold;
@@ -104,7 +84,7 @@ ControlSpec& heading(PageTable& t, const QString& name, const QString& container
 
 ControlSpec& backdrop(PageTable& t, const QString& name, int left, int top, int width, int height,
                       const QString& picture) {
-    ControlSpec& c = add(t, Kind::Canvas, name, -1, QString(), -1, left, top, width, height);
+    ControlSpec& c = addSpec(t, kPage, Kind::Canvas, name, -1, QString(), -1, left, top, width, height);
     c.picture = picture;
     return c;
 }
@@ -267,16 +247,16 @@ PageTable knockoutPageLayout() {
     backdrop(t, QStringLiteral("Canvas4"), 384, 364, 42, 83, QStringLiteral("CoppadelMondo"));
     {
         // No length limit: time differences such as "-10" or "5.5" must fit.
-        ControlSpec& c =
-            add(t, Kind::EditField, QStringLiteral("CampoDiffFuso"), 1, QString(), -1, 493, 33, 55, 21);
+        ControlSpec& c = addSpec(t, kPage, Kind::EditField, QStringLiteral("CampoDiffFuso"), 1, QString(), -1,
+                                 493, 33, 55, 21);
         c.fontPt = 11;
         c.bold = true;
         c.textColor = QColor("#CC0000");
         c.fillColor = kWhite;
     }
     {
-        ControlSpec& c =
-            add(t, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 1, QString(), -1, 547, 33, 36, 21);
+        ControlSpec& c = addSpec(t, kPage, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 1,
+                                 QString(), -1, 547, 33, 36, 21);
         c.text = QStringLiteral("...");
         c.fontPt = 10;
         c.bold = true;
@@ -284,8 +264,8 @@ PageTable knockoutPageLayout() {
         c.extra = QString::fromLatin1(kTimeZoneButtonCodes);
     }
     {
-        ControlSpec& c = add(t, Kind::StaticText, QStringLiteral("TestoDifferenzaFuso"), 1, QString(), -1,
-                             350, 34, 140, 20);
+        ControlSpec& c = addSpec(t, kPage, Kind::StaticText, QStringLiteral("TestoDifferenzaFuso"), 1,
+                                 QString(), -1, 350, 34, 140, 20);
         c.text = QStringLiteral("Differenza Fuso (ore):");
         c.fontPt = 10;
         c.align = Align::Right;

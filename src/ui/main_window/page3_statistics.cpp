@@ -14,28 +14,8 @@ const QColor kHeaderBlue("#2F40D8");
 const char* const kExportButtonCodes =
     "captionAlign=3;captionPlacement=1;captionOffset=0;iconAlign=0;iconDx=0;iconDy=0;value=0;menuValue=0";
 
-ControlSpec& add(PageTable& t, Kind kind, const QString& name, int index, const QString& container,
-                 int containerIndex, int left, int top, int width, int height) {
-    ControlSpec c;
-    c.name = name;
-    c.index = index;
-    c.kind = kind;
-    c.page = kPage;
-    c.container = container;
-    c.containerIndex = containerIndex;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    t.push_back(c);
-    return t.back();
-}
-
-// Lines lie on the page without a container; their rectangle fields hold the two end points.
 void line(PageTable& t, int number, int x1, int y1, int x2, int y2) {
-    ControlSpec& c =
-        add(t, Kind::Line, QStringLiteral("Line%1").arg(number), -1, QString(), -1, x1, y1, x2, y2);
-    c.extra = QStringLiteral("lineWidth=1");
+    addLineSpec(t, kPage, number, x1, y1, x2, y2);
 }
 
 // The vertical lines between the column heads, from y 39 to y 54.
@@ -45,7 +25,8 @@ void headDivider(PageTable& t, int number, int x) {
 
 ControlSpec& label(PageTable& t, const QString& name, int index, const QString& container, int left, int top,
                    int width, int height, const QString& text, int pt, bool bold, Align align) {
-    ControlSpec& c = add(t, Kind::StaticText, name, index, container, -1, left, top, width, height);
+    ControlSpec& c =
+        addSpec(t, kPage, Kind::StaticText, name, index, container, -1, left, top, width, height);
     c.text = text;
     c.fontPt = pt;
     c.bold = bold;
@@ -55,7 +36,7 @@ ControlSpec& label(PageTable& t, const QString& name, int index, const QString& 
 
 ControlSpec& bar(PageTable& t, const QString& name, int left, int top, int width, int height,
                  const QColor& fill) {
-    ControlSpec& c = add(t, Kind::Rectangle, name, -1, QString(), -1, left, top, width, height);
+    ControlSpec& c = addSpec(t, kPage, Kind::Rectangle, name, -1, QString(), -1, left, top, width, height);
     c.fillColor = fill;
     c.borderWidth = 1;
     return c;
@@ -63,13 +44,13 @@ ControlSpec& bar(PageTable& t, const QString& name, int left, int top, int width
 
 ControlSpec& backdrop(PageTable& t, const QString& name, int left, int top, int width, int height,
                       const QString& picture) {
-    ControlSpec& c = add(t, Kind::Canvas, name, -1, QString(), -1, left, top, width, height);
+    ControlSpec& c = addSpec(t, kPage, Kind::Canvas, name, -1, QString(), -1, left, top, width, height);
     c.picture = picture;
     return c;
 }
 
 ControlSpec& exportButton(PageTable& t, const QString& name, int left, const QString& caption) {
-    ControlSpec& c = add(t, Kind::BevelButton, name, -1, QString(), -1, left, 426, 84, 22);
+    ControlSpec& c = addSpec(t, kPage, Kind::BevelButton, name, -1, QString(), -1, left, 426, 84, 22);
     c.text = caption;
     c.fontPt = 12;
     c.bold = true;
@@ -97,9 +78,10 @@ int rowLeft(int base, int i) {
 
 void teamRow(PageTable& t, int i) {
     const QString canvas = i < 16 ? QStringLiteral("Canvas5") : QStringLiteral("Canvas8");
-    add(t, Kind::Canvas, QStringLiteral("BandieraStat"), i, canvas, -1, rowLeft(5, i), rowTop(i), 25, 16);
-    ControlSpec& name = add(t, Kind::StaticText, QStringLiteral("TestoSquadraStat"), i, canvas, -1,
-                            rowLeft(34, i), rowTop(i), 100, 16);
+    addSpec(t, kPage, Kind::Canvas, QStringLiteral("BandieraStat"), i, canvas, -1, rowLeft(5, i), rowTop(i),
+            25, 16);
+    ControlSpec& name = addSpec(t, kPage, Kind::StaticText, QStringLiteral("TestoSquadraStat"), i, canvas, -1,
+                                rowLeft(34, i), rowTop(i), 100, 16);
     name.fontPt = 11;
     name.bold = true;
 }
@@ -139,8 +121,8 @@ const LegendText kLegendTexts[7] = {
 
 void swatch(PageTable& t, int i) {
     const Swatch& s = kSwatches[i];
-    ControlSpec& c = add(t, Kind::Rectangle, QStringLiteral("ColoreLegenda"), i,
-                         s.inBox ? QStringLiteral("GroupBox3") : QString(), -1, s.left, s.top, 20, 12);
+    ControlSpec& c = addSpec(t, kPage, Kind::Rectangle, QStringLiteral("ColoreLegenda"), i,
+                             s.inBox ? QStringLiteral("GroupBox3") : QString(), -1, s.left, s.top, 20, 12);
     c.fillColor = QColor(s.fill);
     c.borderWidth = 1;
     c.toolTip = QString::fromUtf8(s.toolTip);
@@ -171,8 +153,8 @@ PageTable statisticsPageLayout() {
 
     // 1. Kind and export row, then the left table's backdrops.
     {
-        ControlSpec& c =
-            add(t, Kind::PopupMenu, QStringLiteral("MenuTipoStat"), -1, QString(), -1, 389, 396, 180, 20);
+        ControlSpec& c = addSpec(t, kPage, Kind::PopupMenu, QStringLiteral("MenuTipoStat"), -1, QString(), -1,
+                                 389, 396, 180, 20);
         // The first row's trailing blank is part of the design.
         c.text = QString::fromUtf8("Incontri 1° Turno \tIncontri 2° Turno\tTutti gli Incontri");
         c.fontPt = 12;
@@ -181,7 +163,8 @@ PageTable statisticsPageLayout() {
     label(t, QStringLiteral("StaticText22"), -1, QString(), 304, 396, 80, 20, QStringLiteral("Visualizza:"),
           12, true, Align::Right);
     exportButton(t, QStringLiteral("TastoEsportaTXT"), 390, QStringLiteral("Testo ..."));
-    add(t, Kind::ChasingArrows, QStringLiteral("FrecceRotanti"), -1, QString(), -1, 572, 397, 16, 16)
+    addSpec(t, kPage, Kind::ChasingArrows, QStringLiteral("FrecceRotanti"), -1, QString(), -1, 572, 397, 16,
+            16)
         .visible = false;
     label(t, QStringLiteral("StaticText23"), -1, QString(), 304, 428, 80, 20, QStringLiteral("Esporta dati:"),
           12, true, Align::Right);
@@ -200,8 +183,8 @@ PageTable statisticsPageLayout() {
     for (int i = 1; i < 7; ++i)
         swatch(t, i);
     {
-        ControlSpec& c =
-            add(t, Kind::GroupBox, QStringLiteral("GroupBox3"), -1, QString(), -1, 4, 383, 293, 68);
+        ControlSpec& c = addSpec(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox3"), -1, QString(), -1, 4,
+                                 383, 293, 68);
         c.text = QStringLiteral("Legenda:");
         c.fontPt = 10;
         c.bold = true;

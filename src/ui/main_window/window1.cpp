@@ -9,6 +9,7 @@
 #include "ui/main_window/wiring.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPalette>
 
@@ -29,6 +30,9 @@ Window1* Window1::existing() {
 Window1::Window1() {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Window1"));
+    // Every control's font is bound to its screen; named up front, each lookup is a pointer read
+    // instead of a search of the screens by the window's position.
+    setScreen(QGuiApplication::primaryScreen());
     setWindowTitle(QStringLiteral("Zarvik - World Cup"));
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("content"));
@@ -42,7 +46,6 @@ Window1::Window1() {
     setCentralWidget(m_content);
     // The window cannot be resized: its size follows the content and the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    installMenuBar(this);
 
     createControls();
     runOpenHandlers();
