@@ -47,16 +47,12 @@ bool Window1::CancelClose() {
         app->DatiModificati = false;
         return false;
     case 2:
-        app->AggiornaRigaImpostazioni();
-        app->AggiornaDatiGruppo(app->GruppoAttivo);
-        app->AggiornaRisultatiTabellone();
-        if (!app->ScriviDatabase()) {
+        if (!app->ComandoSalva()) {
             // Nothing was saved: say so and keep the window and its changes.
             ModalBoxes::saveFailed();
             return true;
         }
         app->Uscita = true;
-        app->DatiModificati = false;
         return false;
     default:
         return true;
