@@ -12,7 +12,6 @@ void Window1::ConvertiOrarioIncontri() {}
 void Window1::AggiornaStatistiche() {}
 void Window1::CampoDiffFuso_TextChange(int) {}
 void Window1::CampoDiffFuso_Open(int) {}
-void Window1::tastoImpostaFuso_Action(int) {}
 void Window1::MenuTipoStat_Change() {}
 void Window1::TastoEsportaTXT_Action() {}
 void Window1::TastoEsportaHTML_Action() {}
