@@ -236,5 +236,9 @@ void FinestraProxy::Canvas1_Paint(QPainter&) {
 void FinestraProxy::closeEvent(QCloseEvent* event) {
     if (s_instance == this)
         s_instance = nullptr;
-    QDialog::closeEvent(event);
+    event->accept();
+}
+
+void FinestraProxy::reject() {
+    close();
 }

@@ -50,6 +50,9 @@ public:
     // Texts that the settings line cannot hold: its field separator and line ends.
     static bool fitsSettingsLine(const QString& text);
 
+    // Escape and the window's close button are Cancel.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

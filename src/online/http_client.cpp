@@ -79,7 +79,8 @@ void HttpClient::get(const Request& request) {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > m_maxBytes) {
             m_failCode = kTooLargeCode;
-            reply->abort();
+            // Aborting inside this signal trips the reply's own error handling; a moment later it does not.
+            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
         }
     });
     connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {

@@ -97,5 +97,6 @@ void OnlineDialog::closeEvent(QCloseEvent* event) {
     m_http->cancel();
     Timer1->stop();
     releaseInstance();
-    QDialog::closeEvent(event);
+    // Not QDialog's own handling: it would go through reject(), which the merge keeps from closing.
+    event->accept();
 }
