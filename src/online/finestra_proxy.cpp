@@ -118,6 +118,11 @@ void FinestraProxy::createControls() {
     ProxyChk->setObjectName(QStringLiteral("ProxyChk"));
     ProxyChk->setGeometry(72, 64, 87, 20);
     ProxyChk->setFont(appFont(12));
+    // Opaque white, so the frame's top edge does not run through its caption.
+    QPalette white = ProxyChk->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Button, Qt::white);
+    ProxyChk->setPalette(white);
     ProxyChk->setAutoFillBackground(true);
     connect(ProxyChk, &QCheckBox::toggled, this, &FinestraProxy::ProxyChk_Action);
 
