@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Saves PNGs of the splash, the About box, the save prompt and the main window (with its two menus)
+# Saves PNGs of the splash, the About box, the save prompt, the online dialogs and the main window (with its two menus)
 # in Italian and English, drawn offscreen.   Usage: scripts/screenshots.sh [OUT_DIR]  (default screenshots/)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -3,6 +3,9 @@
 #include "app/modal_boxes.h"
 #include "app/url_opener.h"
 #include "data/app.h"
+#include "online/finestra_aggiorna_db.h"
+#include "online/finestra_imposta_fuso.h"
+#include "online/finestra_proxy.h"
 
 #include <QAction>
 
@@ -33,16 +36,19 @@ void App::EnableMenuItems() {
     menu->item(QStringLiteral("SaveDatabase"))->setEnabled(DatiModificati);
 }
 
-// The online update, time-zone and proxy dialogs are not part of the program yet.
+// The online dialogs are shown without waiting for them to close.
 bool App::OpzioniAggiornaOnline_Action() {
+    FinestraAggiornaDB::instance()->show();
     return false;
 }
 
 bool App::SetTimezone_Action() {
+    FinestraImpostaFuso::instance()->show();
     return false;
 }
 
 bool App::SetProxy_Action() {
+    FinestraProxy::instance()->show();
     return false;
 }
 

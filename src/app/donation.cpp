@@ -7,3 +7,5 @@ void Window1::BevelButton1_Action() {
     if (const App* app = App::current())
         UrlOpener::open(app->DonationURL);
 }
+
+void Window1::BevelButton1_Open() {}

@@ -12,6 +12,7 @@ namespace {
 bool g_recording = false;
 QList<Shown> g_shown;
 QList<int> g_saveAnswers;
+QList<bool> g_questionAnswers;
 
 } // namespace
 
@@ -27,6 +28,22 @@ void message(Kind kind, const QString& title, const QString& text, QWidget* pare
     // Paths and reasons may contain '<': never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool askYesNo(const QString& text, QWidget* parent) {
+    if (!g_questionAnswers.isEmpty() || g_recording) {
+        g_shown.append({Kind::Question, QString(), text});
+        return !g_questionAnswers.isEmpty() && g_questionAnswers.takeFirst();
+    }
+    QString shown = text;
+    // A label breaks lines at LF only; the program's texts end their lines with CR.
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    QMessageBox box(QMessageBox::Question, QString(), shown, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    // The text may hold downloaded parts: never let them be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void saveFailed() {
@@ -63,6 +80,10 @@ QList<Shown> takeShown() {
 
 void queueSaveAnswer(int answer) {
     g_saveAnswers.append(answer);
+}
+
+void queueQuestionAnswer(bool yes) {
+    g_questionAnswers.append(yes);
 }
 
 } // namespace ModalBoxes

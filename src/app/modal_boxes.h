@@ -7,7 +7,7 @@ class QWidget;
 
 namespace ModalBoxes {
 
-enum class Kind { Critical, Warning, Information };
+enum class Kind { Critical, Warning, Information, Question };
 
 struct Shown {
     Kind kind;
@@ -17,6 +17,9 @@ struct Shown {
 
 // A message with an OK button, in plain text; waits until it is dismissed.
 void message(Kind kind, const QString& title, const QString& text, QWidget* parent = nullptr);
+
+// A question with Yes and No and the question icon, without a title, in plain text; true for Yes.
+bool askYesNo(const QString& text, QWidget* parent = nullptr);
 
 // Tells the user that the results database could not be written, with the path and the reason.
 void saveFailed();
@@ -30,5 +33,8 @@ void setRecording(bool on);
 QList<Shown> takeShown();
 // The next askSave() stores this answer as a button would, without showing the prompt.
 void queueSaveAnswer(int answer);
+// The next askYesNo() is recorded and answered so, without showing the box. While recording and with no
+// answer queued, a question is recorded and answered No.
+void queueQuestionAnswer(bool yes);
 
 } // namespace ModalBoxes

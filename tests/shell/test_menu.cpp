@@ -6,6 +6,8 @@
 #include "app/url_opener.h"
 #include "data/app.h"
 #include "data/memory_credential_store.h"
+#include "online/finestra_aggiorna_db.h"
+#include "online/finestra_proxy.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
@@ -432,12 +434,14 @@ void TestMenu::onlineItemsCallTheirHandlers() {
     m->item(QStringLiteral("OpzioniAggiornaOnline"))->trigger();
     m->item(QStringLiteral("SetProxy"))->trigger();
     QCOMPARE(calls, 2);
-    // Until the online dialogs exist their commands show nothing.
+    // The application's own commands show the online dialogs without waiting for them.
     Shell::bindApplicationCommands();
-    const int windows = QApplication::topLevelWidgets().size();
     m->item(QStringLiteral("OpzioniAggiornaOnline"))->trigger();
+    QVERIFY(FinestraAggiornaDB::existing() && FinestraAggiornaDB::existing()->isVisible());
+    FinestraAggiornaDB::existing()->close();
     m->item(QStringLiteral("SetProxy"))->trigger();
-    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    QVERIFY(FinestraProxy::existing() && FinestraProxy::existing()->isVisible());
+    FinestraProxy::existing()->close();
     QVERIFY(ModalBoxes::takeShown().isEmpty());
 }
 

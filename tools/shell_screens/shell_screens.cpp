@@ -1,4 +1,4 @@
-// Saves PNGs of the shell's windows: splash, About box, save prompt and the main window.
+// Saves PNGs of the shell's windows: splash, About box, save prompt, online dialogs and the main window.
 // Usage: shell_screens OUT_DIR [IT|EN]   (run with QT_QPA_PLATFORM=offscreen)
 #include "app/about_window.h"
 #include "app/dialog1.h"
@@ -10,6 +10,9 @@
 #include "app/zarvik_application.h"
 #include "data/app.h"
 #include "data/memory_credential_store.h"
+#include "online/finestra_aggiorna_db.h"
+#include "online/finestra_imposta_fuso.h"
+#include "online/finestra_proxy.h"
 #include "ui/main_window/window1.h"
 
 #include <QDir>
@@ -90,6 +93,21 @@ int main(int argc, char** argv) {
     FinestraRegistra* prompt = FinestraRegistra::instance();
     ok &= save(prompt, out, QStringLiteral("save_prompt") + suffix);
     prompt->hide();
+
+    // The online dialogs, with a proxy set so that their proxy lines show.
+    app.ProxyServer = QStringLiteral("proxy.yourcompany.example:7045");
+    app.ProxyUserName = QStringLiteral("guest");
+    FinestraAggiornaDB* update = FinestraAggiornaDB::instance();
+    ok &= save(update, out, QStringLiteral("online_update") + suffix);
+    update->close();
+    FinestraImpostaFuso* zone = FinestraImpostaFuso::instance();
+    ok &= save(zone, out, QStringLiteral("time_zone") + suffix);
+    zone->close();
+    FinestraProxy* proxy = FinestraProxy::instance();
+    ok &= save(proxy, out, QStringLiteral("proxy_settings") + suffix);
+    proxy->close();
+    app.ProxyServer.clear();
+    app.ProxyUserName.clear();
 
     splash->Inizializzazione();
     Window1* w = Window1::existing();

@@ -10,7 +10,6 @@ target_sources(zarvik_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/wiring.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window1_layout_handlers.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/window1_handlers_pending.cpp
 )
 # The one font of the windows (DejaVu Sans Condensed; licence in fonts/LICENSE-DejaVu.txt).
 qt_add_resources(zarvik_ui "app_fonts"

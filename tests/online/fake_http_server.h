@@ -1,0 +1,79 @@
+#pragma once
+// A web server and proxy on 127.0.0.1 inside the test: it records each request and answers all of them
+// with one scripted response. As a proxy it receives the absolute address in the request line.
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+inline QByteArray httpResponse(int status, const QByteArray& body, bool withLength = true) {
+    QByteArray r = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: text/plain\r\n";
+    if (withLength)
+        r += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    r += "Connection: close\r\n\r\n";
+    return r + body;
+}
+
+class FakeHttpServer : public QTcpServer {
+public:
+    enum class Mode { Answer, Silent };
+
+    FakeHttpServer() {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection())
+                serve(socket);
+        });
+    }
+
+    QByteArray response;
+    Mode mode = Mode::Answer;
+    QList<QByteArray> requests;
+
+    quint16 port() const { return serverPort(); }
+    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(port()); }
+
+    QByteArray requestLine(int i = 0) const {
+        return requests.value(i).left(requests.value(i).indexOf("\r\n"));
+    }
+    // The value of a header of request i; a null array when it was not sent.
+    QByteArray header(const QByteArray& name, int i = 0) const {
+        const QList<QByteArray> lines = requests.value(i).split('\n');
+        for (const QByteArray& line : lines) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().toLower() == name.toLower())
+                return line.mid(colon + 1).trimmed();
+        }
+        return QByteArray();
+    }
+
+private:
+    void serve(QTcpSocket* socket) {
+        auto* buffer = new QByteArray;
+        connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
+            delete buffer;
+            socket->deleteLater();
+        });
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            if (!buffer->contains("\r\n\r\n") || buffer->isEmpty())
+                return;
+            requests.append(*buffer);
+            buffer->clear();
+            if (mode == Mode::Silent)
+                return;
+            socket->write(response);
+            socket->disconnectFromHost();
+        });
+    }
+};
+
+// A port on which nothing listens.
+inline quint16 closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}

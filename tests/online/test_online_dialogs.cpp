@@ -1,0 +1,728 @@
+// The online dialogs through their windows, offscreen, against a web server and a proxy inside the
+// test on 127.0.0.1: the update and its merge, failures, the proxy header, the limits, the time-zone
+// lookup and the proxy settings. No other host is ever contacted.
+#include "fake_http_server.h"
+
+#include "app/modal_boxes.h"
+#include "data/app.h"
+#include "data/memory_credential_store.h"
+#include "online/finestra_aggiorna_db.h"
+#include "online/finestra_imposta_fuso.h"
+#include "online/finestra_proxy.h"
+#include "ui/main_window/controls.h"
+#include "ui/main_window/window1.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+// Records the addresses the program asks the desktop to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+constexpr int kWait = 8000;
+
+} // namespace
+
+class TestOnlineDialogs : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<App> m_app;
+    MemoryCredentialStore m_store;
+    QPointer<Window1> m_w;
+    UrlRecorder m_urls;
+    FakeHttpServer* m_server = nullptr;
+
+    void start(const QString& language = QStringLiteral("EN")) {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_app = std::make_unique<App>();
+        m_app->credentials = &m_store;
+        m_app->Open(language);
+        m_app->dataDir = m_dir->path();
+        QVERIFY(m_app->LeggiDatabase());
+        m_app->ImpostaFlagIniziali();
+        m_app->ApplicaRigaImpostazioni();
+        m_w = Window1::instance();
+        m_w->show();
+        m_server = new FakeHttpServer;
+        ModalBoxes::takeShown();
+        m_urls.opened.clear();
+    }
+
+    // The test reaches its server as the user's proxy; the address of the file is the real one.
+    void useProxy(const QString& user = QStringLiteral("guest"),
+                  const QString& password = QStringLiteral("secret")) {
+        m_app->ProxyServer = m_server->address();
+        m_app->ProxyUserName = user;
+        m_app->ProxyPassword = password;
+    }
+
+    // A results file as the server offers it: the local lines with a new header and some new results.
+    QByteArray onlineFile(const QString& version = QStringLiteral("1.2"),
+                          const QString& address = QStringLiteral("http://www.zarvik.example/zarvik/")) {
+        DatabaseLines lines = m_app->Riga;
+        lines[1] = address + QStringLiteral("<->") + version + QStringLiteral("<->zarvikonlinedb");
+        lines[3] = QStringLiteral("7<->12<->evil.example:1<->intruder<->");
+        lines[8] = QStringLiteral("3"); // group A, first match
+        lines[9] = QStringLiteral("1");
+        QStringList out;
+        for (int i = 1; i <= kDatabaseLines; ++i)
+            out << lines[i];
+        return (out.join(u'\n') + u'\n').toUtf8();
+    }
+
+    FinestraAggiornaDB* startUpdate() {
+        FinestraAggiornaDB* d = FinestraAggiornaDB::instance();
+        d->show();
+        d->BottoneOK->click();
+        return d;
+    }
+
+    QString failure(int code) const {
+        return m_app->MsgErroreDiConnessione + QStringLiteral(" (cod. %1)").arg(code);
+    }
+
+private slots:
+    void initTestCase() {
+        ModalBoxes::setRecording(true);
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+    }
+
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w))
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete m_w.data();
+        delete m_server;
+        m_server = nullptr;
+        m_app.reset();
+    }
+
+    void updateMergedAndWindowRefreshed() {
+        start();
+        useProxy();
+        const QByteArray before = readAll(m_app->databasePath());
+        QVERIFY(!before.isEmpty());
+        m_app->GruppoAttivo = 1;
+        m_app->TimeZoneSecondsDiff = 2 * 3600;
+        m_server->response = httpResponse(200, onlineFile());
+
+        QPointer<FinestraAggiornaDB> d = startUpdate();
+        QVERIFY(!d->BottoneOK->isEnabled());
+        QVERIFY(d->DownloadIniziato);
+        QVERIFY(!d->Messaggio->isVisible());
+        QVERIFY(d->TestoProgressione->isVisible());
+        QCOMPARE(d->TestoProgressione->text(), QStringLiteral("Checking network ..."));
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull() || !d->isVisible(), kWait);
+
+        QCOMPARE(m_server->requests.size(), 1);
+        QCOMPARE(m_server->requestLine(),
+                 QByteArray("GET http://www.zarvik.example/zarvik/onlineupdate/db_zarvik_en.txt HTTP/1.1"));
+        QCOMPARE(m_server->header("Proxy-Authorization"), QByteArray("Basic Z3Vlc3Q6c2VjcmV0"));
+
+        QCOMPARE(m_app->Riga[8], QStringLiteral("3"));
+        // The downloaded settings line is replaced by the settings in memory.
+        QCOMPARE(m_app->Riga[3],
+                 QStringLiteral("1<->2<->") + m_server->address() + QStringLiteral("<->guest<->"));
+        QVERIFY(m_app->DatiModificati);
+        QCOMPARE(controlText(m_w->control(QStringLiteral("Risultato"), 0)), QStringLiteral("3"));
+        QCOMPARE(controlText(m_w->control(QStringLiteral("Risultato"), 1)), QStringLiteral("1"));
+        // Nothing reaches the disk before the user saves.
+        QCOMPARE(readAll(m_app->databasePath()), before);
+        QVERIFY(ModalBoxes::takeShown().isEmpty());
+        QVERIFY(!FinestraAggiornaDB::existing());
+    }
+
+    void mergeRefreshesTheVisiblePage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("treeDone");
+        QTest::addColumn<bool>("firstClickDone");
+        QTest::newRow("groups") << 0 << false << false;
+        QTest::newRow("knockout") << 1 << true << true;
+        QTest::newRow("statistics") << 2 << true << false;
+        QTest::newRow("schedule") << 3 << true << false;
+    }
+
+    void mergeRefreshesTheVisiblePage() {
+        QFETCH(int, page);
+        QFETCH(bool, treeDone);
+        QFETCH(bool, firstClickDone);
+        start();
+        useProxy();
+        m_w->tabPanel()->tabBar()->setCurrentIndex(page);
+        m_server->response = httpResponse(200, onlineFile());
+        QPointer<FinestraAggiornaDB> d = startUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull() || !d->isVisible(), kWait);
+        QCOMPARE(m_app->Riga[8], QStringLiteral("3"));
+        // The flags a page's refresh served are cleared; the others wait for the tab switch.
+        QCOMPARE(m_app->AlberoTabelloneDaAggiornare, !treeDone);
+        QCOMPARE(m_app->TabelloneDaAggiornare, !treeDone);
+        QCOMPARE(m_app->PrimoClickSulTabellone, !firstClickDone);
+        QVERIFY(m_app->PrimoClickSulleStatistiche);
+        QVERIFY(m_app->StatisticheDaAggiornare);
+        QVERIFY(m_app->DatiGruppoModificati);
+    }
+
+    void failedDownloadChangesNothing_data() {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<bool>("proxyRefuses");
+        QTest::addColumn<int>("code");
+        QTest::newRow("not found") << httpResponse(404, "no such file") << false << 404;
+        QTest::newRow("server error") << httpResponse(500, "") << false << 500;
+        QTest::newRow("redirect not followed")
+            << QByteArray("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/\r\nContent-Length: 0\r\n\r\n")
+            << false << 302;
+        QTest::newRow("proxy's own page") << httpResponse(200, "<html>Please log in</html>") << false << 200;
+        QTest::newRow("empty body") << httpResponse(200, "") << false << 200;
+        // A transfer cut short after the headers is a broken connection, never a page.
+        QTest::newRow("truncated")
+            << QByteArray(
+                   "HTTP/1.1 200 OK\r\nContent-Length: 20000\r\n\r\nhttp://x<->1.2<->zarvikonlinedb\nabc")
+            << false << int(QNetworkReply::RemoteHostClosedError);
+        QTest::newRow("proxy refuses") << QByteArray() << true << int(QNetworkReply::ConnectionRefusedError);
+    }
+
+    void failedDownloadChangesNothing() {
+        QFETCH(QByteArray, response);
+        QFETCH(bool, proxyRefuses);
+        QFETCH(int, code);
+        start();
+        useProxy();
+        if (proxyRefuses)
+            m_app->ProxyServer = QStringLiteral("127.0.0.1:%1").arg(closedPort());
+        m_server->response = response;
+        const DatabaseLines before = m_app->Riga;
+        m_app->DatiModificati = false;
+
+        QPointer<FinestraAggiornaDB> d = startUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(d->TestoProgressione->text(), failure(code), kWait);
+        QVERIFY(d->isVisible());
+        QVERIFY(m_app->Riga == before);
+        QVERIFY(!m_app->DatiModificati);
+        QVERIFY(!d->DownloadIniziato);
+        QVERIFY(d->BottoneOK->isEnabled());
+        QVERIFY(d->BottoneAnnulla->isEnabled());
+        QVERIFY(!d->Messaggio->isVisible());
+        QCOMPARE(d->BarraStato->maximum(), 100);
+        QCOMPARE(d->BarraStato->value(), 0);
+    }
+
+    void proxyHeaderOnlyToTheProxy_data() {
+        QTest::addColumn<bool>("viaProxy");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("credentials") << true << "guest"
+                                     << "secret" << QByteArray("Basic Z3Vlc3Q6c2VjcmV0");
+        QTest::newRow("padded") << true << "user"
+                                << "pas" << QByteArray("Basic dXNlcjpwYXM=");
+        QTest::newRow("empty credentials still sent") << true << ""
+                                                      << "" << QByteArray("Basic Og==");
+        QTest::newRow("no proxy, no header") << false << "guest"
+                                             << "secret" << QByteArray();
+    }
+
+    void proxyHeaderOnlyToTheProxy() {
+        QFETCH(bool, viaProxy);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QByteArray, header);
+        start();
+        m_server->response = httpResponse(404, "");
+        if (viaProxy) {
+            useProxy(user, password);
+        } else {
+            m_app->ProxyUserName = user;
+            m_app->ProxyPassword = password;
+            m_app->NomeDBOnLine =
+                QStringLiteral("http://%1/zarvik/onlineupdate/db_zarvik_en.txt").arg(m_server->address());
+        }
+        QPointer<FinestraAggiornaDB> d = startUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(d->TestoProgressione->text(), failure(404), kWait);
+        QCOMPARE(m_server->requests.size(), 1);
+        QCOMPARE(m_server->header("Proxy-Authorization"), header);
+        QCOMPARE(m_server->requestLine().startsWith("GET http://"), viaProxy);
+    }
+
+    void retryReadsTheProxyAgain() {
+        start();
+        useProxy();
+        m_server->response = httpResponse(404, "");
+        QPointer<FinestraAggiornaDB> d = startUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(d->TestoProgressione->text(), failure(404), kWait);
+        // The user clears the proxy; the same client then goes straight to the server, without credentials.
+        m_app->ProxyServer.clear();
+        m_app->NomeDBOnLine =
+            QStringLiteral("http://%1/zarvik/onlineupdate/db_zarvik_en.txt").arg(m_server->address());
+        m_server->response = httpResponse(200, onlineFile());
+        d->BottoneOK->click();
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull() || !d->isVisible(), kWait);
+        QCOMPARE(m_server->requests.size(), 2);
+        QCOMPARE(m_server->header("Proxy-Authorization", 1), QByteArray());
+        QCOMPARE(m_server->requestLine(1), QByteArray("GET /zarvik/onlineupdate/db_zarvik_en.txt HTTP/1.1"));
+        QCOMPARE(m_app->Riga[8], QStringLiteral("3"));
+    }
+
+    void limits_data() {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("code");
+        QTest::newRow("silent server") << QByteArray() << true << 4;
+        QByteArray big(1024 * 1024 + 4096, 'x');
+        QTest::newRow("body over the cap") << httpResponse(200, big, false) << false << 299;
+        QTest::newRow("announced over the cap")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 50000000\r\n\r\nabc") << false << 299;
+    }
+
+    void limits() {
+        QFETCH(QByteArray, response);
+        QFETCH(bool, silent);
+        QFETCH(int, code);
+        start();
+        useProxy();
+        m_server->response = response;
+        m_server->mode = silent ? FakeHttpServer::Mode::Silent : FakeHttpServer::Mode::Answer;
+        const DatabaseLines before = m_app->Riga;
+        FinestraAggiornaDB* d = FinestraAggiornaDB::instance();
+        d->httpClient()->setTimeouts(400, 3000);
+        d->show();
+        d->BottoneOK->click();
+        if (silent)
+            QTRY_COMPARE_WITH_TIMEOUT(d->TestoProgressione->text(), m_app->MsgHostContattato, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(d->TestoProgressione->text(), failure(code), kWait);
+        QVERIFY(m_app->Riga == before);
+        QVERIFY(d->BottoneOK->isEnabled());
+    }
+
+    void newVersionQuestion_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("newer, yes") << "1.3"
+                                    << "http://www.zarvik.example/download/" << true << true;
+        QTest::newRow("newer, no") << "1.3"
+                                   << "https://www.zarvik.example/download/" << false << true;
+        QTest::newRow("same version") << "1.2"
+                                      << "http://www.zarvik.example/download/" << true << false;
+        QTest::newRow("local file") << "1.3"
+                                    << "file:///etc/passwd" << true << false;
+        QTest::newRow("script") << "1.3"
+                                << "javascript:alert(1)" << true << false;
+        QTest::newRow("no host") << "1.3"
+                                 << "http:///download" << true << false;
+    }
+
+    void newVersionQuestion() {
+        QFETCH(QString, version);
+        QFETCH(QString, address);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        start();
+        useProxy();
+        m_server->response = httpResponse(200, onlineFile(version, address));
+        ModalBoxes::queueQuestionAnswer(answer);
+        QPointer<FinestraAggiornaDB> d = startUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull() || !d->isVisible(), kWait);
+        // The merge stands whatever the answer.
+        QCOMPARE(m_app->Riga[8], QStringLiteral("3"));
+        const QList<ModalBoxes::Shown> shown = ModalBoxes::takeShown();
+        QCOMPARE(shown.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(shown[0].kind, ModalBoxes::Kind::Question);
+            QVERIFY(shown[0].title.isEmpty());
+            QVERIFY(shown[0].text.contains(QStringLiteral("(v1.3)")));
+            QVERIFY(shown[0].text.contains(address));
+        } else {
+            ModalBoxes::askYesNo(QString()); // drops the queued answer
+            ModalBoxes::takeShown();
+        }
+        QCOMPARE(m_urls.opened.size(), asked && answer ? 1 : 0);
+        if (!m_urls.opened.isEmpty())
+            QCOMPARE(m_urls.opened[0].toString(), address);
+    }
+
+    void cancelDuringTransferDropsIt() {
+        start();
+        useProxy();
+        m_server->mode = FakeHttpServer::Mode::Silent;
+        const DatabaseLines before = m_app->Riga;
+        QPointer<FinestraAggiornaDB> d = startUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kWait);
+        QVERIFY(d->BottoneAnnulla->isEnabled());
+        d->BottoneAnnulla->click();
+        QVERIFY(!FinestraAggiornaDB::existing());
+        QTRY_VERIFY(d.isNull());
+        QVERIFY(m_app->Riga == before);
+        // The next command opens a new dialog in its asking state.
+        FinestraAggiornaDB* again = FinestraAggiornaDB::instance();
+        QVERIFY(again != nullptr);
+        QVERIFY(again->BottoneOK->isEnabled());
+        QVERIFY(!again->Messaggio->isHidden());
+    }
+
+    void updateProxyLines_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("proxy");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no proxy") << "EN"
+                                  << ""
+                                  << "guest"
+                                  << ""
+                                  << "";
+        QTest::newRow("proxy alone") << "EN"
+                                     << "proxy.example:8080"
+                                     << ""
+                                     << "Using proxy:"
+                                     << "proxy.example:8080";
+        QTest::newRow("proxy with user") << "EN"
+                                         << "proxy.example:8080"
+                                         << "guest"
+                                         << "Using proxy:"
+                                         << "proxy.example:8080 (AUTH)";
+        QTest::newRow("italian") << "IT"
+                                 << "proxy.example"
+                                 << "guest"
+                                 << "Utilizzo il proxy:"
+                                 << "proxy.example (AUTH)";
+    }
+
+    void updateProxyLines() {
+        QFETCH(QString, language);
+        QFETCH(QString, proxy);
+        QFETCH(QString, user);
+        QFETCH(QString, label);
+        QFETCH(QString, line);
+        start(language);
+        m_app->ProxyServer = proxy;
+        m_app->ProxyUserName = user;
+        m_app->ProxyPassword = QStringLiteral("topsecret");
+        for (auto* d : std::initializer_list<OnlineDialog*>{FinestraAggiornaDB::instance(),
+                                                            FinestraImpostaFuso::instance()}) {
+            d->show();
+            const auto lines = d->findChildren<StaticText*>();
+            const StaticText* first = d->findChild<StaticText*>(qobject_cast<FinestraAggiornaDB*>(d)
+                                                                    ? QStringLiteral("StaticText1")
+                                                                    : QStringLiteral("StaticText2"));
+            const StaticText* second = d->findChild<StaticText*>(qobject_cast<FinestraAggiornaDB*>(d)
+                                                                     ? QStringLiteral("StaticText2")
+                                                                     : QStringLiteral("StaticText3"));
+            QCOMPARE(first->isVisible(), !proxy.isEmpty());
+            QCOMPARE(second->isVisible(), !proxy.isEmpty());
+            if (!proxy.isEmpty()) {
+                QCOMPARE(first->text(), label);
+                QCOMPARE(second->text(), line);
+            }
+            for (const StaticText* t : lines)
+                QVERIFY(!t->text().contains(QStringLiteral("topsecret")));
+            d->close();
+        }
+    }
+
+    void timeZoneLookupEndToEnd() {
+        start();
+        useProxy();
+        m_server->response = httpResponse(
+            200,
+            "<HTML><HEAD><TITLE>Time Zone Converter</TITLE></HEAD><BODY>\n"
+            "<div class=\"converterTop\"><b>12:00:00 Monday June 12, 2006</b> America/Chicago converts to<br>"
+            "<b>18:00:00 Monday June 12, 2006 Europe/Berlin</b></div></BODY></HTML>");
+        m_app->TimeZoneSecondsDiff = 0;
+        QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::instance();
+        d->show();
+        // Difference 0: the reference zone is chosen and Compute is enabled.
+        QCOMPARE(d->MenuTimeZones->listIndex(), 375);
+        QVERIFY(d->BottoneCalcola->isEnabled());
+        QCOMPARE(d->EditFieldDiff->text(), QStringLiteral("0"));
+        d->MenuTimeZones->setCurrentIndex(d->MenuTimeZones->findText(QStringLiteral("America/Chicago")));
+        d->BottoneCalcola->click();
+        QVERIFY(!d->BottoneCalcola->isEnabled());
+        QVERIFY(!d->BottoneOK->isEnabled());
+        QVERIFY(d->DownloadIniziato);
+        QTRY_COMPARE_WITH_TIMEOUT(d->EditFieldDiff->text(), QStringLiteral("-6"), kWait);
+        QCOMPARE(m_server->requestLine(),
+                 QByteArray("GET http://" ZARVIK_TEST_TZ_HOST
+                            "/cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=America/Chicago HTTP/1.1"));
+        QCOMPARE(m_server->header("Proxy-Authorization"), QByteArray("Basic Z3Vlc3Q6c2VjcmV0"));
+        QCOMPARE(d->EditFieldDiff->selectedText(), QStringLiteral("-6"));
+        QVERIFY(d->BottoneOK->isEnabled());
+        QVERIFY(d->BottoneCalcola->isEnabled());
+        QVERIFY(!d->DownloadIniziato);
+        QVERIFY(d->Messaggio->isVisible());
+        QVERIFY(!d->TestoProgressione->isVisible());
+        QCOMPARE(m_app->TimeZoneSecondsDiff, 0.0);
+
+        const QByteArray before = readAll(m_app->databasePath());
+        d->BottoneOK->click();
+        QVERIFY(!FinestraImpostaFuso::existing());
+        QCOMPARE(m_app->TimeZoneSecondsDiff, -6.0 * 3600);
+        QVERIFY(m_app->Riga[3].startsWith(QStringLiteral("1<->-6<->")));
+        QVERIFY(m_app->DatiModificati);
+        QCOMPARE(controlText(m_w->control(QStringLiteral("CampoDiffFuso"), 0)), QStringLiteral("-6"));
+        QCOMPARE(controlText(m_w->control(QStringLiteral("CampoDiffFuso"), 1)), QStringLiteral("-6"));
+        QVERIFY(!m_app->SospendiSensibilitaCampoFuso);
+        QCOMPARE(readAll(m_app->databasePath()), before);
+    }
+
+    void timeZoneLookupRejected_data() {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<int>("code");
+        QTest::newRow("not found") << httpResponse(404, "") << "Asia/Tokyo" << QByteArray("zone=Asia/Tokyo")
+                                   << 404;
+        QTest::newRow("not the converter") << httpResponse(200, "<html>login</html>") << "Etc/GMT+1"
+                                           << QByteArray("zone=Etc/GMT%2B1") << 200;
+        QTest::newRow("malformed page")
+            << httpResponse(200, "<TITLE>Time Zone Converter</TITLE>nothing to read") << "GMT"
+            << QByteArray("zone=GMT") << 200;
+    }
+
+    void timeZoneLookupRejected() {
+        QFETCH(QByteArray, response);
+        QFETCH(QString, zone);
+        QFETCH(QByteArray, query);
+        QFETCH(int, code);
+        start();
+        useProxy();
+        m_server->response = response;
+        m_app->TimeZoneSecondsDiff = 3 * 3600;
+        QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::instance();
+        d->show();
+        QCOMPARE(d->MenuTimeZones->listIndex(), 0);
+        QVERIFY(!d->BottoneCalcola->isEnabled());
+        QCOMPARE(d->EditFieldDiff->text(), QStringLiteral("3"));
+        d->MenuTimeZones->setCurrentIndex(d->MenuTimeZones->findText(zone));
+        QVERIFY(d->BottoneCalcola->isEnabled());
+        d->BottoneCalcola->click();
+        QTRY_COMPARE_WITH_TIMEOUT(d->TestoProgressione->text(), failure(code), kWait);
+        QVERIFY(m_server->requestLine().contains(" HTTP/1.1"));
+        QVERIFY2(m_server->requestLine().contains(query + " HTTP/1.1"), m_server->requestLine().constData());
+        QCOMPARE(d->EditFieldDiff->text(), QStringLiteral("3"));
+        QVERIFY(!d->BottoneOK->isEnabled());
+        QVERIFY(d->BottoneCalcola->isEnabled());
+        QVERIFY(d->BottoneAnnulla->isEnabled());
+        QCOMPARE(d->BarraStato->value(), 0);
+        QVERIFY(!d->DownloadIniziato);
+        // Cancel keeps the stored difference.
+        d->BottoneAnnulla->click();
+        QCOMPARE(m_app->TimeZoneSecondsDiff, 3.0 * 3600);
+    }
+
+    void hoursFieldAndOk_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("5.5") << "5.5" << true << 19800.0;
+        QTest::newRow("-0.5") << "-0.5" << true << -1800.0;
+        QTest::newRow("5.50") << "5.50" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("+2") << "+2" << false << 0.0;
+    }
+
+    void hoursFieldAndOk() {
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        QFETCH(double, seconds);
+        start();
+        m_app->DatiModificati = false;
+        QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::instance();
+        d->show();
+        d->EditFieldDiff->setFocus();
+        d->EditFieldDiff->selectAll();
+        QTest::keyClick(d->EditFieldDiff, Qt::Key_Delete);
+        QTest::keyClicks(d->EditFieldDiff, typed);
+        QCOMPARE(d->BottoneOK->isEnabled(), ok);
+        if (!ok)
+            return;
+        d->BottoneOK->click();
+        QCOMPARE(m_app->TimeZoneSecondsDiff, seconds);
+        QVERIFY(m_app->DatiModificati);
+        QCOMPARE(controlText(m_w->control(QStringLiteral("CampoDiffFuso"), 1)), typed);
+    }
+
+    void computeForTheReferenceZoneSendsNothing() {
+        start();
+        useProxy();
+        m_app->TimeZoneSecondsDiff = 0;
+        QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::instance();
+        d->show();
+        d->EditFieldDiff->setTextAlways(QStringLiteral("7"));
+        d->MenuTimeZones->setListIndex(375);
+        d->BottoneCalcola->click();
+        QCOMPARE(d->EditFieldDiff->text(), QStringLiteral("0"));
+        QVERIFY(!d->DownloadIniziato);
+        QTest::qWait(400);
+        QVERIFY(m_server->requests.isEmpty());
+    }
+
+    void proxyDialogOpening_data() {
+        QTest::addColumn<QString>("proxy");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("proxyOn");
+        QTest::addColumn<bool>("userOn");
+        QTest::addColumn<bool>("passwordOn");
+        QTest::newRow("nothing stored") << ""
+                                        << ""
+                                        << "" << false << false << false << false;
+        QTest::newRow("proxy only") << "proxy.example:8080"
+                                    << ""
+                                    << "" << true << true << true << true;
+        QTest::newRow("user only") << ""
+                                   << "guest"
+                                   << "" << false << false << true << false;
+        QTest::newRow("all") << "proxy.example:8080"
+                             << "guest"
+                             << "secret" << true << true << true << true;
+    }
+
+    void proxyDialogOpening() {
+        QFETCH(QString, proxy);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, ticked);
+        QFETCH(bool, proxyOn);
+        QFETCH(bool, userOn);
+        QFETCH(bool, passwordOn);
+        start();
+        m_app->ProxyServer = proxy;
+        m_app->ProxyUserName = user;
+        m_app->ProxyPassword = password;
+        FinestraProxy* d = FinestraProxy::instance();
+        d->show();
+        QCOMPARE(d->windowTitle(), QStringLiteral("Proxy Settings...:"));
+        QCOMPARE(d->ProxyChk->isChecked(), ticked);
+        QCOMPARE(d->ProxyField->isEnabled(), proxyOn);
+        QCOMPARE(d->UsernameField->isEnabled(), userOn);
+        QCOMPARE(d->PasswordField->isEnabled(), passwordOn);
+        QCOMPARE(d->ProxyField->text(), proxy);
+        QCOMPARE(d->UsernameField->text(), user);
+        QCOMPARE(d->PasswordField->text(), password);
+        QCOMPARE(d->PasswordField->echoMode(), QLineEdit::Password);
+        QVERIFY(d->BottoneSi->isEnabled());
+        m_app->DatiModificati = false;
+        d->BottoneSi->click();
+        QVERIFY(!FinestraProxy::existing());
+        QCOMPARE(m_app->ProxyServer, proxy);
+        QCOMPARE(m_app->ProxyUserName, user);
+        QCOMPARE(m_app->ProxyPassword, password);
+        QVERIFY(m_app->DatiModificati);
+    }
+
+    void proxyDialogTickBox() {
+        start();
+        m_app->ProxyServer = QStringLiteral("proxy.example:8080");
+        m_app->ProxyUserName = QStringLiteral("guest");
+        m_app->ProxyPassword = QStringLiteral("secret");
+        FinestraProxy* d = FinestraProxy::instance();
+        d->show();
+        d->ProxyChk->click();
+        for (EditField* f : {d->ProxyField, d->UsernameField, d->PasswordField}) {
+            QVERIFY(!f->isEnabled());
+            QVERIFY(f->text().isEmpty());
+        }
+        d->ProxyChk->click();
+        for (EditField* f : {d->ProxyField, d->UsernameField, d->PasswordField}) {
+            QVERIFY(f->isEnabled());
+            QVERIFY(f->text().isEmpty());
+        }
+        // Cancel keeps what was stored.
+        d->BottoneAnnulla->click();
+        QCOMPARE(m_app->ProxyServer, QStringLiteral("proxy.example:8080"));
+        QCOMPARE(m_app->ProxyPassword, QStringLiteral("secret"));
+    }
+
+    void proxyDialogRefusesWhatTheLineCannotHold_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << "proxy.example:8080"
+                               << "guest" << true;
+        QTest::newRow("separator in address") << "proxy<->example:8080"
+                                              << "guest" << false;
+        QTest::newRow("separator in user") << "proxy.example:8080"
+                                           << "gu<->est" << false;
+        QTest::newRow("line feed in user") << "proxy.example:8080"
+                                           << "gu\nest" << false;
+        QTest::newRow("carriage return in address") << "proxy.example\r:8080"
+                                                    << "guest" << false;
+        QTest::newRow("half a separator") << "proxy<-example"
+                                          << "a->b" << true;
+    }
+
+    void proxyDialogRefusesWhatTheLineCannotHold() {
+        QFETCH(QString, address);
+        QFETCH(QString, user);
+        QFETCH(bool, accepted);
+        start();
+        m_app->DatiModificati = false;
+        FinestraProxy* d = FinestraProxy::instance();
+        d->show();
+        d->ProxyChk->click();
+        d->ProxyField->setText(address);
+        d->UsernameField->setText(user);
+        d->PasswordField->setText(QStringLiteral("pa<->ss"));
+        QCOMPARE(d->BottoneSi->isEnabled(), accepted);
+        QTest::keyClick(d, Qt::Key_Return);
+        QCOMPARE(FinestraProxy::existing() == nullptr, accepted);
+        QCOMPARE(m_app->DatiModificati, accepted);
+        QCOMPARE(m_app->ProxyServer, accepted ? address : QString());
+        if (!accepted)
+            return;
+        // The password goes to the credential store at the next save, never into the file.
+        QVERIFY(m_app->ComandoSalva());
+        QCOMPARE(m_store.readPassword().value_or(QString()), QStringLiteral("pa<->ss"));
+        QVERIFY(!readAll(m_app->databasePath()).contains("pa<->ss"));
+        QCOMPARE(m_app->Riga[3],
+                 QStringLiteral("1<->0<->") + address + QStringLiteral("<->") + user + QStringLiteral("<->"));
+    }
+
+    void timeZoneButtonsAndMenuShowTheDialogs() {
+        start();
+        m_w->tastoImpostaFuso_Action(1);
+        QVERIFY(FinestraImpostaFuso::existing() && FinestraImpostaFuso::existing()->isVisible());
+        QVERIFY(FinestraImpostaFuso::existing()->isModal());
+        QPointer<FinestraImpostaFuso> first = FinestraImpostaFuso::existing();
+        QVERIFY(!m_app->SetTimezone_Action());
+        QCOMPARE(FinestraImpostaFuso::existing(), first.data());
+        first->close();
+        QVERIFY(!m_app->OpzioniAggiornaOnline_Action());
+        QVERIFY(FinestraAggiornaDB::existing()->isVisible());
+        QCOMPARE(FinestraAggiornaDB::existing()->windowTitle(), QStringLiteral("Online Results Update ..."));
+        FinestraAggiornaDB::existing()->close();
+        QVERIFY(!m_app->SetProxy_Action());
+        QVERIFY(FinestraProxy::existing()->isVisible());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    TestOnlineDialogs t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_online_dialogs.moc"
