@@ -13,7 +13,10 @@
 #include "online/finestra_aggiorna_db.h"
 #include "online/finestra_imposta_fuso.h"
 #include "online/finestra_proxy.h"
+#include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
+
+#include <QTest>
 
 #include <QDir>
 #include <QMenu>
@@ -117,6 +120,16 @@ int main(int argc, char** argv) {
     ok &= save(w, out, QStringLiteral("main_window") + suffix);
     ok &= saveWithMenu(w, Menu::instance()->MenuArchivio, 0, out, QStringLiteral("menu_file") + suffix);
     ok &= saveWithMenu(w, Menu::instance()->MenuEdit, 1, out, QStringLiteral("menu_edit") + suffix);
+
+    // Each tab of the started program, with the default database, as a user first sees it.
+    if (auto* tabs = w->tabPanel()) {
+        for (int page = 1; page < tabs->pageCount(); ++page) {
+            tabs->setValue(page);
+            // The statistics are counted on the event loop.
+            QTest::qWait(50);
+            ok &= save(w, out, QStringLiteral("main_window_tab%1").arg(page) + suffix);
+        }
+    }
 
     delete Menu::existing();
     delete w;
