@@ -3,7 +3,9 @@
 // lookup and the proxy settings. No other host is ever contacted.
 #include "fake_http_server.h"
 
+#include "app/menu.h"
 #include "app/modal_boxes.h"
+#include "app/shell.h"
 #include "data/app.h"
 #include "data/memory_credential_store.h"
 #include "online/finestra_aggiorna_db.h"
@@ -11,14 +13,20 @@
 #include "online/finestra_proxy.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
+#include "ui/reports/kickoff.h"
+#include "ui/reports/schedule_rows.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 // Records the addresses the program asks the desktop to open.
@@ -75,18 +83,41 @@ class TestOnlineDialogs : public QObject {
         m_app->ProxyPassword = password;
     }
 
-    // A results file as the server offers it: the local lines with a new header and some new results.
-    QByteArray onlineFile(const QString& version = QStringLiteral("1.2"),
-                          const QString& address = QStringLiteral("http://www.zarvik.example/zarvik/")) {
+    // The lines of a results file as the server offers it: the local lines with a new header and some
+    // new results.
+    DatabaseLines onlineLines(const QString& version = QStringLiteral("1.2"),
+                              const QString& address = QStringLiteral("http://www.zarvik.example/zarvik/")) {
         DatabaseLines lines = m_app->Riga;
         lines[1] = address + QStringLiteral("<->") + version + QStringLiteral("<->zarvikonlinedb");
         lines[3] = QStringLiteral("7<->12<->evil.example:1<->intruder<->");
         lines[8] = QStringLiteral("3"); // group A, first match
         lines[9] = QStringLiteral("1");
+        return lines;
+    }
+    static QByteArray fileBytes(const DatabaseLines& lines) {
         QStringList out;
         for (int i = 1; i <= kDatabaseLines; ++i)
             out << lines[i];
         return (out.join(u'\n') + u'\n').toUtf8();
+    }
+    QByteArray onlineFile(const QString& version = QStringLiteral("1.2"),
+                          const QString& address = QStringLiteral("http://www.zarvik.example/zarvik/")) {
+        return fileBytes(onlineLines(version, address));
+    }
+    QString text(const char* name, int index = -1) const {
+        return controlText(m_w->control(QString::fromLatin1(name), index));
+    }
+    Listbox* schedule() const { return m_w->control<Listbox>(QStringLiteral("ListBoxCalendario")); }
+    PopupMenu* scheduleFilter() const {
+        return m_w->control<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"));
+    }
+    // The schedule rows whose first or second team is this one.
+    QList<int> scheduleRowsOf(const QString& team) const {
+        QList<int> rows;
+        for (int r = 0; r < schedule()->rowCount(); ++r)
+            if (schedule()->cell(r, Schedule::Team1) == team || schedule()->cell(r, Schedule::Team2) == team)
+                rows << r;
+        return rows;
     }
 
     FinestraAggiornaDB* startUpdate() {
@@ -563,6 +594,71 @@ private slots:
         QCOMPARE(controlText(m_w->control(QStringLiteral("CampoDiffFuso"), 1)), typed);
     }
 
+    // OK writes both hours fields with their handler held off, shifts the visible page's kick-offs and
+    // rebuilds the schedule under the filter row that was chosen.
+    void timeZoneOkShiftsTheVisiblePage_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("groups") << 0;
+        QTest::newRow("knockout") << 1;
+        QTest::newRow("statistics") << 2;
+        QTest::newRow("schedule") << 3;
+    }
+
+    void timeZoneOkShiftsTheVisiblePage() {
+        QFETCH(int, page);
+        start();
+        m_app->TimeZoneSecondsDiff = 0;
+        const int teamRow = 19;
+        scheduleFilter()->setListIndex(teamRow);
+        m_w->tabPanel()->tabBar()->setCurrentIndex(page);
+        const QString groupBefore = text("Testo", 0);
+        const QString knockoutBefore = text("TestoDatatabellone", 0);
+        m_app->DatiModificati = false;
+        const QByteArray before = readAll(m_app->databasePath());
+
+        // Each hours field records whether its handler was held off when its text changed.
+        QList<bool> heldOff;
+        for (int i = 0; i < 2; ++i)
+            connect(qobject_cast<QLineEdit*>(m_w->control(QStringLiteral("CampoDiffFuso"), i)),
+                    &QLineEdit::textChanged, this,
+                    [&heldOff, this] { heldOff << m_app->SospendiSensibilitaCampoFuso; });
+
+        QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::instance();
+        d->show();
+        d->EditFieldDiff->setFocus();
+        d->EditFieldDiff->selectAll();
+        QTest::keyClicks(d->EditFieldDiff, QStringLiteral("-2.5"));
+        QVERIFY(d->BottoneOK->isEnabled());
+        d->BottoneOK->click();
+        QVERIFY(!FinestraImpostaFuso::existing());
+
+        const double seconds = -2.5 * 3600;
+        QCOMPARE(m_app->TimeZoneSecondsDiff, seconds);
+        QVERIFY(m_app->Riga[3].startsWith(QStringLiteral("1<->-2.5<->")));
+        QVERIFY(m_app->DatiModificati);
+        QCOMPARE(readAll(m_app->databasePath()), before);
+        QCOMPARE(heldOff, QList<bool>({true, true}));
+        QVERIFY(!m_app->SospendiSensibilitaCampoFuso);
+        QCOMPARE(text("CampoDiffFuso", 0), QStringLiteral("-2.5"));
+        QCOMPARE(text("CampoDiffFuso", 1), QStringLiteral("-2.5"));
+
+        const auto month = [this](const QString& w) { return m_app->NumeroMese(w); };
+        const QString groupShifted =
+            Kickoff::groupCaption(Kickoff::readGroupText(m_app->Riga[5], month), seconds);
+        const QString knockoutShifted =
+            Kickoff::knockoutCaption(Kickoff::readKnockoutText(m_w->TestoDatatabelloneMemoria[0]), seconds);
+        QCOMPARE(text("Testo", 0), page == 0 ? groupShifted : groupBefore);
+        QCOMPARE(text("TestoDatatabellone", 0), page == 1 || page == 3 ? knockoutShifted : knockoutBefore);
+
+        // Whatever the page, the schedule is rebuilt at once with the new times, under the same filter row.
+        QCOMPARE(scheduleFilter()->listIndex(), teamRow);
+        const QList<int> rows = scheduleRowsOf(m_app->Riga[6]);
+        QVERIFY(rows.size() >= 3);
+        QCOMPARE(rows.size(), schedule()->rowCount());
+        QCOMPARE(schedule()->cell(rows.first(), Schedule::DateTime),
+                 Kickoff::scheduleDateTime(Kickoff::readGroupText(m_app->Riga[5], month), seconds));
+    }
+
     void computeForTheReferenceZoneSendsNothing() {
         start();
         useProxy();
@@ -699,6 +795,40 @@ private slots:
         QVERIFY(!readAll(m_app->databasePath()).contains("pa<->ss"));
         QCOMPARE(m_app->Riga[3],
                  QStringLiteral("1<->0<->") + address + QStringLiteral("<->") + user + QStringLiteral("<->"));
+    }
+
+    // Both buttons beside the hours fields and the menu command show one and the same dialog.
+    void timeZoneButtonsAndMenuShareOneDialog_data() {
+        QTest::addColumn<int>("button");
+        QTest::newRow("groups page button") << 0;
+        QTest::newRow("knockout page button") << 1;
+    }
+
+    void timeZoneButtonsAndMenuShareOneDialog() {
+        QFETCH(int, button);
+        start();
+        Shell::bindApplicationCommands();
+        m_w->tabPanel()->tabBar()->setCurrentIndex(button);
+        auto* press =
+            qobject_cast<QAbstractButton*>(m_w->control(QStringLiteral("tastoImpostaFuso"), button));
+        QVERIFY(press && press->isVisible());
+        QTest::mouseClick(press, Qt::LeftButton);
+        QPointer<FinestraImpostaFuso> shown = FinestraImpostaFuso::existing();
+        QVERIFY(shown && shown->isVisible() && shown->isModal());
+        // The press returns at once: the dialog is shown, not run.
+        QVERIFY(shown->isVisible());
+        Menu::existing()->item(QStringLiteral("SetTimezone"))->trigger();
+        QCOMPARE(FinestraImpostaFuso::existing(), shown.data());
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(
+                     windows.begin(), windows.end(),
+                     [](QWidget* w) { return w->objectName() == u"FinestraImpostaFuso" && w->isVisible(); }),
+                 1);
+        shown->BottoneAnnulla->click();
+        QTRY_VERIFY(shown.isNull());
+        Menu::existing()->item(QStringLiteral("SetTimezone"))->trigger();
+        QVERIFY(FinestraImpostaFuso::existing() && FinestraImpostaFuso::existing()->isVisible());
+        QVERIFY(FinestraImpostaFuso::existing() != shown.data());
     }
 
     void timeZoneButtonsAndMenuShowTheDialogs() {
