@@ -7,6 +7,7 @@
 #include "online/online_rules.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
+#include "ui/reports/schedule_filter.h"
 
 #include <QPainter>
 #include <QProgressBar>
@@ -199,6 +200,10 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString&, int statu
     app->SospendiSensibilitaTabellone = true;
     app->LeggiRisultatiTabellone();
     app->SospendiSensibilitaTabellone = false;
+    // A download may rename teams: the filter's team rows must name the teams now in memory.
+    if (Window1* w = Window1::existing())
+        if (auto* filter = w->control<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
+            Schedule::renameTeamRows(*filter, app->Riga, app->isItalian());
     refreshVisiblePage();
 
     const auto offer = OnlineRules::newVersionOffer(app->Riga[1], app->AppVersion, app->MsgNewAppVersion);
@@ -230,6 +235,8 @@ void FinestraAggiornaDB::refreshVisiblePage() {
         app->PrimoClickSulTabellone = false;
         w->ConvertiOrarioIncontri();
     } else if (page == 2) {
+        // The count matches teams by the names in the table: those of the download, not the old ones.
+        app->DisegnaTabellaSquadreStat();
         w->AggiornaStatistiche();
     } else if (auto* filter = w->control<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"))) {
         // Selecting the row it already shows rebuilds the schedule with the new results.

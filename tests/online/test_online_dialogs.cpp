@@ -214,6 +214,81 @@ private slots:
         QVERIFY(m_app->DatiGruppoModificati);
     }
 
+    // The download renames the first team of group A and moves its first kick-off; the visible page
+    // shows both, and the schedule filter offers the new name in the old name's row.
+    void mergeShowsTheDownloadOnTheVisiblePage_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("groups") << 0;
+        QTest::newRow("knockout") << 1;
+        QTest::newRow("statistics") << 2;
+        QTest::newRow("schedule") << 3;
+    }
+
+    void mergeShowsTheDownloadOnTheVisiblePage() {
+        QFETCH(int, page);
+        start();
+        useProxy();
+        const int teamRow = 19; // the filter's first team row: group A's first team
+        const QString oldName = m_app->Riga[6];
+        const QString newName = QStringLiteral("Deutschland");
+        QCOMPARE(scheduleFilter()->rowText(teamRow), oldName);
+        m_w->tabPanel()->tabBar()->setCurrentIndex(page);
+        if (page == 2)
+            QTRY_VERIFY_WITH_TIMEOUT(!m_w->control(QStringLiteral("FrecceRotanti"))->isVisible(), kWait);
+        if (page == 3) {
+            scheduleFilter()->setListIndex(teamRow);
+            QCOMPARE(scheduleRowsOf(oldName).size(), schedule()->rowCount());
+            QVERIFY(schedule()->rowCount() >= 3);
+        }
+        // Set behind the window's back, so only a conversion made by the merge shows it.
+        m_app->TimeZoneSecondsDiff = 3600;
+
+        DatabaseLines lines = onlineLines();
+        for (int i = 4; i <= kDatabaseLines; ++i)
+            if (lines[i] == oldName)
+                lines[i] = newName;
+        lines[5] = QStringLiteral("Friday 9 June 2006 - Time 21,00 - Munich");
+        m_server->response = httpResponse(200, fileBytes(lines));
+        QPointer<FinestraAggiornaDB> d = startUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), kWait);
+
+        const auto month = [this](const QString& w) { return m_app->NumeroMese(w); };
+        const Kickoff::Reading kickoff = Kickoff::readGroupText(lines[5], month);
+        QCOMPARE(scheduleFilter()->rowText(teamRow), newName);
+        QCOMPARE(scheduleFilter()->rowTag(teamRow).toString(), QStringLiteral("TEAM"));
+        switch (page) {
+        case 0:
+            QCOMPARE(text("Testo", 0), Kickoff::groupCaption(kickoff, 3600));
+            QCOMPARE(text("Testo", 1), newName);
+            break;
+        case 1:
+            for (int i = 0; i < 16; ++i)
+                QCOMPARE(text("TestoDatatabellone", i),
+                         Kickoff::knockoutCaption(
+                             Kickoff::readKnockoutText(m_w->TestoDatatabelloneMemoria[i]), 3600));
+            break;
+        case 2:
+            // The count runs on the new names: the renamed team keeps its row and its goals.
+            QTRY_VERIFY_WITH_TIMEOUT(!m_w->control(QStringLiteral("FrecceRotanti"))->isVisible(), kWait);
+            QCOMPARE(m_w->teamName(0), newName);
+            QCOMPARE(text("TestoGiocateStat", 0), QStringLiteral("1"));
+            QCOMPARE(text("TestoRetiFatteStat", 0), QStringLiteral("3"));
+            QCOMPARE(text("TestoRetiSubiteStat", 1), QStringLiteral("3"));
+            break;
+        case 3: {
+            QCOMPARE(scheduleFilter()->listIndex(), teamRow);
+            const QList<int> rows = scheduleRowsOf(newName);
+            QVERIFY(rows.size() >= 3);
+            QCOMPARE(rows.size(), schedule()->rowCount());
+            QCOMPARE(schedule()->cell(rows.first(), Schedule::DateTime),
+                     Kickoff::scheduleDateTime(kickoff, 3600));
+            QCOMPARE(schedule()->cell(rows.first(), Schedule::Goals1), QStringLiteral("3"));
+            QCOMPARE(schedule()->cell(rows.first(), Schedule::Goals2), QStringLiteral("1"));
+            break;
+        }
+        }
+    }
+
     void failedDownloadChangesNothing_data() {
         QTest::addColumn<QByteArray>("response");
         QTest::addColumn<bool>("proxyRefuses");
