@@ -68,9 +68,11 @@ void FinestraAggiornaDB::createControls() {
     Canvas1->setGeometry(16, 21, 32, 32);
     Canvas1->paint = [this](QPainter& g) { Canvas1_Paint(g); };
 
-    Messaggio = makeStaticText(this, "Messaggio", QRect(69, 14, 316, 53), 12, true,
-                               QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet ?\n"
-                                              "(è richiesta una connesione attiva)"));
+    // A no-break space keeps the question mark from wrapping onto a line of its own.
+    Messaggio =
+        makeStaticText(this, "Messaggio", QRect(69, 14, 316, 53), 12, true,
+                       QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet\u00A0?\n"
+                                      "(è richiesta una connesione attiva)"));
     Messaggio->setWordWrap(true);
     Messaggio->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
