@@ -138,6 +138,11 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
     }
 
+    void cleanupTestCase() {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QDialog*>(w))
@@ -590,6 +595,40 @@ private slots:
         QCOMPARE(controlText(m_w->control(QStringLiteral("CampoDiffFuso"), 1)), QStringLiteral("-6"));
         QVERIFY(!m_app->SospendiSensibilitaCampoFuso);
         QCOMPARE(readAll(m_app->databasePath()), before);
+    }
+
+    // Choosing another zone during a lookup enables Compute again; the second lookup replaces the first.
+    void secondLookupDuringTheFirst() {
+        start();
+        useProxy();
+        m_app->TimeZoneSecondsDiff = 0;
+        m_server->mode = FakeHttpServer::Mode::Silent;
+        QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::instance();
+        d->show();
+        d->MenuTimeZones->setCurrentIndex(d->MenuTimeZones->findText(QStringLiteral("Asia/Tokyo")));
+        d->BottoneCalcola->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kWait);
+        QCOMPARE(d->TestoProgressione->text(), m_app->MsgHostContattato);
+        QVERIFY(!d->BottoneCalcola->isEnabled());
+
+        m_server->mode = FakeHttpServer::Mode::Answer;
+        m_server->response =
+            httpResponse(200, "<TITLE>Time Zone Converter</TITLE><div class=\"converterTop\"><b>01:30:00 "
+                              "Tuesday June 13, 2006</b>"
+                              " converts to<b>20:00:00 Monday June 12, 2006 Europe/Berlin</b></div>");
+        d->MenuTimeZones->setCurrentIndex(d->MenuTimeZones->findText(QStringLiteral("Asia/Calcutta")));
+        QVERIFY(d->BottoneCalcola->isEnabled());
+        d->BottoneCalcola->click();
+        QTRY_COMPARE_WITH_TIMEOUT(d->EditFieldDiff->text(), QStringLiteral("5.5"), kWait);
+        QCOMPARE(m_server->requests.size(), 2);
+        QVERIFY(m_server->requestLine(1).contains("zone=Asia/Calcutta HTTP/1.1"));
+        QVERIFY(!d->DownloadIniziato);
+        QVERIFY(d->BottoneOK->isEnabled());
+        QVERIFY(d->Messaggio->isVisible());
+        // The abandoned first request reports nothing afterwards.
+        QTest::qWait(300);
+        QCOMPARE(d->EditFieldDiff->text(), QStringLiteral("5.5"));
+        QVERIFY(d->Messaggio->isVisible());
     }
 
     void timeZoneLookupRejected_data() {
