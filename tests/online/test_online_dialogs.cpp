@@ -631,6 +631,58 @@ private slots:
         QVERIFY(d->Messaggio->isVisible());
     }
 
+    void timeZoneDialogTexts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>(
+            "texts"); // title, Cancel, Compute, OK, message, label, box, status, proxy
+        QTest::newRow("English") << "EN"
+                                 << QStringList{
+                                        "Timezone Setting...",
+                                        "Cancel",
+                                        "Compute",
+                                        "Ok",
+                                        "Insert the Timezone difference with the Germany. With an active "
+                                        "connection you can also select your Timezone and click \"Compute\".",
+                                        "Difference(hours):",
+                                        "Your Timezone:",
+                                        "Checking network ...",
+                                        "Using proxy:"};
+        QTest::newRow("Italian")
+            << "IT"
+            << QStringList{"Impostazioni Fuso Orario...",
+                           "Annulla",
+                           "Calcola",
+                           "Ok",
+                           "Inserisci la differenza di Fuso con la Germania.\nCon una connessione "
+                           "attiva, puoi anche scegliere la tua Zona e cliccare su \"Calcola\".",
+                           "Differenza (ore):",
+                           "Fuso locale:",
+                           "Verifico la connessione ...",
+                           "Utilizzo il proxy:"};
+    }
+
+    void timeZoneDialogTexts() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        start(language);
+        useProxy();
+        QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::instance();
+        d->show();
+        QCOMPARE(d->size(), QSize(415, 168));
+        const QStringList shown{
+            d->windowTitle(),      d->BottoneAnnulla->text(),    d->BottoneCalcola->text(),
+            d->BottoneOK->text(),  d->Messaggio->text(),         d->StaticText1->text(),
+            d->GroupBox1->title(), d->TestoProgressione->text(), d->StaticText2->text()};
+        QCOMPARE(shown, texts);
+        QVERIFY(d->StaticText3->isVisible());
+        QCOMPARE(d->StaticText3->text(), m_server->address() + QStringLiteral(" (AUTH)"));
+        // "-" names no zone: Compute is disabled until another row is chosen.
+        d->MenuTimeZones->setCurrentIndex(0);
+        QVERIFY(!d->BottoneCalcola->isEnabled());
+        d->MenuTimeZones->setCurrentIndex(1);
+        QVERIFY(d->BottoneCalcola->isEnabled());
+    }
+
     void timeZoneLookupRejected_data() {
         QTest::addColumn<QByteArray>("response");
         QTest::addColumn<QString>("zone");
