@@ -55,6 +55,8 @@ bool App::SetProxy_Action() {
 bool App::SaveDatabase_Action() {
     if (!ComandoSalva())
         ModalBoxes::saveFailed();
+    else if (proxyPasswordNotStored)
+        ModalBoxes::proxyPasswordNotStored();
     return false;
 }
 

@@ -13,6 +13,7 @@ bool g_recording = false;
 QList<Shown> g_shown;
 QList<int> g_saveAnswers;
 QList<bool> g_questionAnswers;
+bool g_passwordWarned = false;
 
 } // namespace
 
@@ -57,6 +58,20 @@ void saveFailed() {
                 app->lastError);
 }
 
+void proxyPasswordNotStored() {
+    if (g_passwordWarned)
+        return;
+    g_passwordWarned = true;
+    const App* app = App::current();
+    message(
+        Kind::Warning, QStringLiteral("Zarvik"),
+        app && !app->isEnglish()
+            ? QStringLiteral("Non è stato possibile registrare la password del proxy nel portachiavi di "
+                             "sistema; dovrai inserirla di nuovo.")
+            : QStringLiteral("The proxy password could not be stored in the system keyring; you will need "
+                             "to enter it again."));
+}
+
 int askSave() {
     App* app = App::current();
     if (!g_saveAnswers.isEmpty()) {
@@ -84,6 +99,10 @@ void queueSaveAnswer(int answer) {
 
 void queueQuestionAnswer(bool yes) {
     g_questionAnswers.append(yes);
+}
+
+void forgetOncePerRunMessages() {
+    g_passwordWarned = false;
 }
 
 } // namespace ModalBoxes

@@ -24,6 +24,9 @@ bool askYesNo(const QString& text, QWidget* parent = nullptr);
 // Tells the user that the results database could not be written, with the path and the reason.
 void saveFailed();
 
+// After a save: the proxy password must be typed again next time. Shown once per run.
+void proxyPasswordNotStored();
+
 // The save prompt, shown modally; returns App::NumeroBottone as the prompt left it.
 int askSave();
 
@@ -36,5 +39,7 @@ void queueSaveAnswer(int answer);
 // The next askYesNo() is recorded and answered so, without showing the box. While recording and with no
 // answer queued, a question is recorded and answered No.
 void queueQuestionAnswer(bool yes);
+// The once-per-run messages may be shown again.
+void forgetOncePerRunMessages();
 
 } // namespace ModalBoxes

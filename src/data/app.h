@@ -120,6 +120,8 @@ public:
     QString dataDir;                    // the folder that holds the results database
     QString lastError;                  // reason of the last failed file operation, with the path
     bool defaultCreationFailed = false; // LeggiDatabase ran on default lines it could not write
+    // The last save could not put the proxy password in the credential store.
+    bool proxyPasswordNotStored = false;
     QString databasePath() const;
     bool isEnglish() const; // AppLanguage equals "EN", ignoring case
     bool isItalian() const; // AppLanguage equals "IT", ignoring case

@@ -293,8 +293,8 @@ bool App::ScriviDatabase() {
         return false;
     }
     // A store that cannot be reached costs the password of the next run only, never the results.
-    if (credentials)
-        credentials->writePassword(ProxyPassword);
+    const bool stored = !credentials || credentials->writePassword(ProxyPassword);
+    proxyPasswordNotStored = !stored && !ProxyPassword.isEmpty();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "online/online_rules.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
+#include "ui/reports/schedule_filter.h"
 
 #include <QPainter>
 #include <QProgressBar>
@@ -67,9 +68,11 @@ void FinestraAggiornaDB::createControls() {
     Canvas1->setGeometry(16, 21, 32, 32);
     Canvas1->paint = [this](QPainter& g) { Canvas1_Paint(g); };
 
-    Messaggio = makeStaticText(this, "Messaggio", QRect(69, 14, 316, 53), 12, true,
-                               QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet ?\n"
-                                              "(è richiesta una connesione attiva)"));
+    // A no-break space keeps the question mark from wrapping onto a line of its own.
+    Messaggio =
+        makeStaticText(this, "Messaggio", QRect(69, 14, 316, 53), 12, true,
+                       QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet\u00A0?\n"
+                                      "(è richiesta una connesione attiva)"));
     Messaggio->setWordWrap(true);
     Messaggio->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -199,6 +202,10 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString&, int statu
     app->SospendiSensibilitaTabellone = true;
     app->LeggiRisultatiTabellone();
     app->SospendiSensibilitaTabellone = false;
+    // A download may rename teams: the filter's team rows must name the teams now in memory.
+    if (Window1* w = Window1::existing())
+        if (auto* filter = w->control<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
+            Schedule::renameTeamRows(*filter, app->Riga, app->isItalian());
     refreshVisiblePage();
 
     const auto offer = OnlineRules::newVersionOffer(app->Riga[1], app->AppVersion, app->MsgNewAppVersion);
@@ -230,6 +237,8 @@ void FinestraAggiornaDB::refreshVisiblePage() {
         app->PrimoClickSulTabellone = false;
         w->ConvertiOrarioIncontri();
     } else if (page == 2) {
+        // The count matches teams by the names in the table: those of the download, not the old ones.
+        app->DisegnaTabellaSquadreStat();
         w->AggiornaStatistiche();
     } else if (auto* filter = w->control<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"))) {
         // Selecting the row it already shows rebuilds the schedule with the new results.

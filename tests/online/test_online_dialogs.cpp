@@ -3,7 +3,9 @@
 // lookup and the proxy settings. No other host is ever contacted.
 #include "fake_http_server.h"
 
+#include "app/menu.h"
 #include "app/modal_boxes.h"
+#include "app/shell.h"
 #include "data/app.h"
 #include "data/memory_credential_store.h"
 #include "online/finestra_aggiorna_db.h"
@@ -11,14 +13,20 @@
 #include "online/finestra_proxy.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
+#include "ui/reports/kickoff.h"
+#include "ui/reports/schedule_rows.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 // Records the addresses the program asks the desktop to open.
@@ -75,18 +83,41 @@ class TestOnlineDialogs : public QObject {
         m_app->ProxyPassword = password;
     }
 
-    // A results file as the server offers it: the local lines with a new header and some new results.
-    QByteArray onlineFile(const QString& version = QStringLiteral("1.2"),
-                          const QString& address = QStringLiteral("http://www.zarvik.example/zarvik/")) {
+    // The lines of a results file as the server offers it: the local lines with a new header and some
+    // new results.
+    DatabaseLines onlineLines(const QString& version = QStringLiteral("1.2"),
+                              const QString& address = QStringLiteral("http://www.zarvik.example/zarvik/")) {
         DatabaseLines lines = m_app->Riga;
         lines[1] = address + QStringLiteral("<->") + version + QStringLiteral("<->zarvikonlinedb");
         lines[3] = QStringLiteral("7<->12<->evil.example:1<->intruder<->");
         lines[8] = QStringLiteral("3"); // group A, first match
         lines[9] = QStringLiteral("1");
+        return lines;
+    }
+    static QByteArray fileBytes(const DatabaseLines& lines) {
         QStringList out;
         for (int i = 1; i <= kDatabaseLines; ++i)
             out << lines[i];
         return (out.join(u'\n') + u'\n').toUtf8();
+    }
+    QByteArray onlineFile(const QString& version = QStringLiteral("1.2"),
+                          const QString& address = QStringLiteral("http://www.zarvik.example/zarvik/")) {
+        return fileBytes(onlineLines(version, address));
+    }
+    QString text(const char* name, int index = -1) const {
+        return controlText(m_w->control(QString::fromLatin1(name), index));
+    }
+    Listbox* schedule() const { return m_w->control<Listbox>(QStringLiteral("ListBoxCalendario")); }
+    PopupMenu* scheduleFilter() const {
+        return m_w->control<PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"));
+    }
+    // The schedule rows whose first or second team is this one.
+    QList<int> scheduleRowsOf(const QString& team) const {
+        QList<int> rows;
+        for (int r = 0; r < schedule()->rowCount(); ++r)
+            if (schedule()->cell(r, Schedule::Team1) == team || schedule()->cell(r, Schedule::Team2) == team)
+                rows << r;
+        return rows;
     }
 
     FinestraAggiornaDB* startUpdate() {
@@ -105,6 +136,11 @@ private slots:
         ModalBoxes::setRecording(true);
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+    }
+
+    void cleanupTestCase() {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
     void cleanup() {
@@ -181,6 +217,81 @@ private slots:
         QVERIFY(m_app->PrimoClickSulleStatistiche);
         QVERIFY(m_app->StatisticheDaAggiornare);
         QVERIFY(m_app->DatiGruppoModificati);
+    }
+
+    // The download renames the first team of group A and moves its first kick-off; the visible page
+    // shows both, and the schedule filter offers the new name in the old name's row.
+    void mergeShowsTheDownloadOnTheVisiblePage_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("groups") << 0;
+        QTest::newRow("knockout") << 1;
+        QTest::newRow("statistics") << 2;
+        QTest::newRow("schedule") << 3;
+    }
+
+    void mergeShowsTheDownloadOnTheVisiblePage() {
+        QFETCH(int, page);
+        start();
+        useProxy();
+        const int teamRow = 19; // the filter's first team row: group A's first team
+        const QString oldName = m_app->Riga[6];
+        const QString newName = QStringLiteral("Deutschland");
+        QCOMPARE(scheduleFilter()->rowText(teamRow), oldName);
+        m_w->tabPanel()->tabBar()->setCurrentIndex(page);
+        if (page == 2)
+            QTRY_VERIFY_WITH_TIMEOUT(!m_w->control(QStringLiteral("FrecceRotanti"))->isVisible(), kWait);
+        if (page == 3) {
+            scheduleFilter()->setListIndex(teamRow);
+            QCOMPARE(scheduleRowsOf(oldName).size(), schedule()->rowCount());
+            QVERIFY(schedule()->rowCount() >= 3);
+        }
+        // Set behind the window's back, so only a conversion made by the merge shows it.
+        m_app->TimeZoneSecondsDiff = 3600;
+
+        DatabaseLines lines = onlineLines();
+        for (int i = 4; i <= kDatabaseLines; ++i)
+            if (lines[i] == oldName)
+                lines[i] = newName;
+        lines[5] = QStringLiteral("Friday 9 June 2006 - Time 21,00 - Munich");
+        m_server->response = httpResponse(200, fileBytes(lines));
+        QPointer<FinestraAggiornaDB> d = startUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), kWait);
+
+        const auto month = [this](const QString& w) { return m_app->NumeroMese(w); };
+        const Kickoff::Reading kickoff = Kickoff::readGroupText(lines[5], month);
+        QCOMPARE(scheduleFilter()->rowText(teamRow), newName);
+        QCOMPARE(scheduleFilter()->rowTag(teamRow).toString(), QStringLiteral("TEAM"));
+        switch (page) {
+        case 0:
+            QCOMPARE(text("Testo", 0), Kickoff::groupCaption(kickoff, 3600));
+            QCOMPARE(text("Testo", 1), newName);
+            break;
+        case 1:
+            for (int i = 0; i < 16; ++i)
+                QCOMPARE(text("TestoDatatabellone", i),
+                         Kickoff::knockoutCaption(
+                             Kickoff::readKnockoutText(m_w->TestoDatatabelloneMemoria[i]), 3600));
+            break;
+        case 2:
+            // The count runs on the new names: the renamed team keeps its row and its goals.
+            QTRY_VERIFY_WITH_TIMEOUT(!m_w->control(QStringLiteral("FrecceRotanti"))->isVisible(), kWait);
+            QCOMPARE(m_w->teamName(0), newName);
+            QCOMPARE(text("TestoGiocateStat", 0), QStringLiteral("1"));
+            QCOMPARE(text("TestoRetiFatteStat", 0), QStringLiteral("3"));
+            QCOMPARE(text("TestoRetiSubiteStat", 1), QStringLiteral("3"));
+            break;
+        case 3: {
+            QCOMPARE(scheduleFilter()->listIndex(), teamRow);
+            const QList<int> rows = scheduleRowsOf(newName);
+            QVERIFY(rows.size() >= 3);
+            QCOMPARE(rows.size(), schedule()->rowCount());
+            QCOMPARE(schedule()->cell(rows.first(), Schedule::DateTime),
+                     Kickoff::scheduleDateTime(kickoff, 3600));
+            QCOMPARE(schedule()->cell(rows.first(), Schedule::Goals1), QStringLiteral("3"));
+            QCOMPARE(schedule()->cell(rows.first(), Schedule::Goals2), QStringLiteral("1"));
+            break;
+        }
+        }
     }
 
     void failedDownloadChangesNothing_data() {
@@ -486,6 +597,92 @@ private slots:
         QCOMPARE(readAll(m_app->databasePath()), before);
     }
 
+    // Choosing another zone during a lookup enables Compute again; the second lookup replaces the first.
+    void secondLookupDuringTheFirst() {
+        start();
+        useProxy();
+        m_app->TimeZoneSecondsDiff = 0;
+        m_server->mode = FakeHttpServer::Mode::Silent;
+        QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::instance();
+        d->show();
+        d->MenuTimeZones->setCurrentIndex(d->MenuTimeZones->findText(QStringLiteral("Asia/Tokyo")));
+        d->BottoneCalcola->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kWait);
+        QCOMPARE(d->TestoProgressione->text(), m_app->MsgHostContattato);
+        QVERIFY(!d->BottoneCalcola->isEnabled());
+
+        m_server->mode = FakeHttpServer::Mode::Answer;
+        m_server->response =
+            httpResponse(200, "<TITLE>Time Zone Converter</TITLE><div class=\"converterTop\"><b>01:30:00 "
+                              "Tuesday June 13, 2006</b>"
+                              " converts to<b>20:00:00 Monday June 12, 2006 Europe/Berlin</b></div>");
+        d->MenuTimeZones->setCurrentIndex(d->MenuTimeZones->findText(QStringLiteral("Asia/Calcutta")));
+        QVERIFY(d->BottoneCalcola->isEnabled());
+        d->BottoneCalcola->click();
+        QTRY_COMPARE_WITH_TIMEOUT(d->EditFieldDiff->text(), QStringLiteral("5.5"), kWait);
+        QCOMPARE(m_server->requests.size(), 2);
+        QVERIFY(m_server->requestLine(1).contains("zone=Asia/Calcutta HTTP/1.1"));
+        QVERIFY(!d->DownloadIniziato);
+        QVERIFY(d->BottoneOK->isEnabled());
+        QVERIFY(d->Messaggio->isVisible());
+        // The abandoned first request reports nothing afterwards.
+        QTest::qWait(300);
+        QCOMPARE(d->EditFieldDiff->text(), QStringLiteral("5.5"));
+        QVERIFY(d->Messaggio->isVisible());
+    }
+
+    void timeZoneDialogTexts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>(
+            "texts"); // title, Cancel, Compute, OK, message, label, box, status, proxy
+        QTest::newRow("English") << "EN"
+                                 << QStringList{
+                                        "Timezone Setting...",
+                                        "Cancel",
+                                        "Compute",
+                                        "Ok",
+                                        "Insert the Timezone difference with the Germany. With an active "
+                                        "connection you can also select your Timezone and click \"Compute\".",
+                                        "Difference(hours):",
+                                        "Your Timezone:",
+                                        "Checking network ...",
+                                        "Using proxy:"};
+        QTest::newRow("Italian")
+            << "IT"
+            << QStringList{"Impostazioni Fuso Orario...",
+                           "Annulla",
+                           "Calcola",
+                           "Ok",
+                           "Inserisci la differenza di Fuso con la Germania.\nCon una connessione "
+                           "attiva, puoi anche scegliere la tua Zona e cliccare su \"Calcola\".",
+                           "Differenza (ore):",
+                           "Fuso locale:",
+                           "Verifico la connessione ...",
+                           "Utilizzo il proxy:"};
+    }
+
+    void timeZoneDialogTexts() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        start(language);
+        useProxy();
+        QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::instance();
+        d->show();
+        QCOMPARE(d->size(), QSize(415, 168));
+        const QStringList shown{
+            d->windowTitle(),      d->BottoneAnnulla->text(),    d->BottoneCalcola->text(),
+            d->BottoneOK->text(),  d->Messaggio->text(),         d->StaticText1->text(),
+            d->GroupBox1->title(), d->TestoProgressione->text(), d->StaticText2->text()};
+        QCOMPARE(shown, texts);
+        QVERIFY(d->StaticText3->isVisible());
+        QCOMPARE(d->StaticText3->text(), m_server->address() + QStringLiteral(" (AUTH)"));
+        // "-" names no zone: Compute is disabled until another row is chosen.
+        d->MenuTimeZones->setCurrentIndex(0);
+        QVERIFY(!d->BottoneCalcola->isEnabled());
+        d->MenuTimeZones->setCurrentIndex(1);
+        QVERIFY(d->BottoneCalcola->isEnabled());
+    }
+
     void timeZoneLookupRejected_data() {
         QTest::addColumn<QByteArray>("response");
         QTest::addColumn<QString>("zone");
@@ -561,6 +758,71 @@ private slots:
         QCOMPARE(m_app->TimeZoneSecondsDiff, seconds);
         QVERIFY(m_app->DatiModificati);
         QCOMPARE(controlText(m_w->control(QStringLiteral("CampoDiffFuso"), 1)), typed);
+    }
+
+    // OK writes both hours fields with their handler held off, shifts the visible page's kick-offs and
+    // rebuilds the schedule under the filter row that was chosen.
+    void timeZoneOkShiftsTheVisiblePage_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("groups") << 0;
+        QTest::newRow("knockout") << 1;
+        QTest::newRow("statistics") << 2;
+        QTest::newRow("schedule") << 3;
+    }
+
+    void timeZoneOkShiftsTheVisiblePage() {
+        QFETCH(int, page);
+        start();
+        m_app->TimeZoneSecondsDiff = 0;
+        const int teamRow = 19;
+        scheduleFilter()->setListIndex(teamRow);
+        m_w->tabPanel()->tabBar()->setCurrentIndex(page);
+        const QString groupBefore = text("Testo", 0);
+        const QString knockoutBefore = text("TestoDatatabellone", 0);
+        m_app->DatiModificati = false;
+        const QByteArray before = readAll(m_app->databasePath());
+
+        // Each hours field records whether its handler was held off when its text changed.
+        QList<bool> heldOff;
+        for (int i = 0; i < 2; ++i)
+            connect(qobject_cast<QLineEdit*>(m_w->control(QStringLiteral("CampoDiffFuso"), i)),
+                    &QLineEdit::textChanged, this,
+                    [&heldOff, this] { heldOff << m_app->SospendiSensibilitaCampoFuso; });
+
+        QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::instance();
+        d->show();
+        d->EditFieldDiff->setFocus();
+        d->EditFieldDiff->selectAll();
+        QTest::keyClicks(d->EditFieldDiff, QStringLiteral("-2.5"));
+        QVERIFY(d->BottoneOK->isEnabled());
+        d->BottoneOK->click();
+        QVERIFY(!FinestraImpostaFuso::existing());
+
+        const double seconds = -2.5 * 3600;
+        QCOMPARE(m_app->TimeZoneSecondsDiff, seconds);
+        QVERIFY(m_app->Riga[3].startsWith(QStringLiteral("1<->-2.5<->")));
+        QVERIFY(m_app->DatiModificati);
+        QCOMPARE(readAll(m_app->databasePath()), before);
+        QCOMPARE(heldOff, QList<bool>({true, true}));
+        QVERIFY(!m_app->SospendiSensibilitaCampoFuso);
+        QCOMPARE(text("CampoDiffFuso", 0), QStringLiteral("-2.5"));
+        QCOMPARE(text("CampoDiffFuso", 1), QStringLiteral("-2.5"));
+
+        const auto month = [this](const QString& w) { return m_app->NumeroMese(w); };
+        const QString groupShifted =
+            Kickoff::groupCaption(Kickoff::readGroupText(m_app->Riga[5], month), seconds);
+        const QString knockoutShifted =
+            Kickoff::knockoutCaption(Kickoff::readKnockoutText(m_w->TestoDatatabelloneMemoria[0]), seconds);
+        QCOMPARE(text("Testo", 0), page == 0 ? groupShifted : groupBefore);
+        QCOMPARE(text("TestoDatatabellone", 0), page == 1 || page == 3 ? knockoutShifted : knockoutBefore);
+
+        // Whatever the page, the schedule is rebuilt at once with the new times, under the same filter row.
+        QCOMPARE(scheduleFilter()->listIndex(), teamRow);
+        const QList<int> rows = scheduleRowsOf(m_app->Riga[6]);
+        QVERIFY(rows.size() >= 3);
+        QCOMPARE(rows.size(), schedule()->rowCount());
+        QCOMPARE(schedule()->cell(rows.first(), Schedule::DateTime),
+                 Kickoff::scheduleDateTime(Kickoff::readGroupText(m_app->Riga[5], month), seconds));
     }
 
     void computeForTheReferenceZoneSendsNothing() {
@@ -699,6 +961,40 @@ private slots:
         QVERIFY(!readAll(m_app->databasePath()).contains("pa<->ss"));
         QCOMPARE(m_app->Riga[3],
                  QStringLiteral("1<->0<->") + address + QStringLiteral("<->") + user + QStringLiteral("<->"));
+    }
+
+    // Both buttons beside the hours fields and the menu command show one and the same dialog.
+    void timeZoneButtonsAndMenuShareOneDialog_data() {
+        QTest::addColumn<int>("button");
+        QTest::newRow("groups page button") << 0;
+        QTest::newRow("knockout page button") << 1;
+    }
+
+    void timeZoneButtonsAndMenuShareOneDialog() {
+        QFETCH(int, button);
+        start();
+        Shell::bindApplicationCommands();
+        m_w->tabPanel()->tabBar()->setCurrentIndex(button);
+        auto* press =
+            qobject_cast<QAbstractButton*>(m_w->control(QStringLiteral("tastoImpostaFuso"), button));
+        QVERIFY(press && press->isVisible());
+        QTest::mouseClick(press, Qt::LeftButton);
+        QPointer<FinestraImpostaFuso> shown = FinestraImpostaFuso::existing();
+        QVERIFY(shown && shown->isVisible() && shown->isModal());
+        // The press returns at once: the dialog is shown, not run.
+        QVERIFY(shown->isVisible());
+        Menu::existing()->item(QStringLiteral("SetTimezone"))->trigger();
+        QCOMPARE(FinestraImpostaFuso::existing(), shown.data());
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(
+                     windows.begin(), windows.end(),
+                     [](QWidget* w) { return w->objectName() == u"FinestraImpostaFuso" && w->isVisible(); }),
+                 1);
+        shown->BottoneAnnulla->click();
+        QTRY_VERIFY(shown.isNull());
+        Menu::existing()->item(QStringLiteral("SetTimezone"))->trigger();
+        QVERIFY(FinestraImpostaFuso::existing() && FinestraImpostaFuso::existing()->isVisible());
+        QVERIFY(FinestraImpostaFuso::existing() != shown.data());
     }
 
     void timeZoneButtonsAndMenuShowTheDialogs() {

@@ -189,6 +189,47 @@ private slots:
                                   QStringLiteral("\t") + list()->cell(0, 6));
     }
 
+    // Clicking a schedule row neither selects it nor edits a cell.
+    void scheduleRowsAreNotSelectable() {
+        start();
+        showPage(3);
+        const QString before = list()->cell(1, 2);
+        const QRect cell = list()->visualRect(list()->model()->index(1, 2));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(list()->selectedItems().isEmpty());
+        for (const QWidget* editor : list()->viewport()->findChildren<QWidget*>())
+            QVERIFY(!editor->isVisible());
+        QCOMPARE(list()->cell(1, 2), before);
+    }
+
+    void statisticsKindRows_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("English") << "EN"
+                                 << QStringList{QString::fromUtf8("1° Stage Matches"),
+                                                QString::fromUtf8("2° Stage Matches"),
+                                                QStringLiteral("All Matches")};
+        QTest::newRow("Italian") << "IT"
+                                 << QStringList{QString::fromUtf8("Incontri 1° Turno "),
+                                                QString::fromUtf8("Incontri 2° Turno"),
+                                                QStringLiteral("Tutti gli Incontri")};
+    }
+    void statisticsKindRows() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, rows);
+        start(language);
+        auto* kind = qobject_cast<PopupMenu*>(c("MenuTipoStat"));
+        QStringList shown;
+        for (int i = 0; i < kind->rowCount(); ++i)
+            shown << kind->rowText(i);
+        QCOMPARE(shown, rows);
+        // No kind before the first visit; the visit chooses the first one.
+        QCOMPARE(kind->listIndex(), -1);
+        showPage(2);
+        QCOMPARE(kind->listIndex(), 0);
+    }
+
     void scheduleFollowsTheDifference() {
         start();
         showPage(3);

@@ -44,6 +44,8 @@ private slots:
     void closeWithAnswer_data();
     void closeWithAnswer();
     void quitItemRunsTheClose();
+    void passwordNotStoredToldOnce_data();
+    void passwordNotStoredToldOnce();
 
 private:
     void startApp(const QString& language);
@@ -63,6 +65,8 @@ void TestWindows::startApp(const QString& language) {
 
 void TestWindows::init() {
     m_dir = std::make_unique<QTemporaryDir>();
+    m_store = MemoryCredentialStore();
+    ModalBoxes::forgetOncePerRunMessages();
     ModalBoxes::setRecording(true);
     ModalBoxes::takeShown();
     Shell::clearRequestedExit();
@@ -439,6 +443,71 @@ void TestWindows::quitItemRunsTheClose() {
     QVERIFY(w->FileQuit_Action());
     QCOMPARE(Shell::requestedExitStatus(), 0);
     QVERIFY(w.isNull() || !w->isVisible());
+}
+
+void TestWindows::passwordNotStoredToldOnce_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("storeWorks");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("saves"); // m: the menu's save, c: the close prompt's Save
+    QTest::addColumn<bool>("told");
+    QTest::newRow("menu, twice") << "EN" << false << "pw"
+                                 << "mm" << true;
+    QTest::newRow("close prompt") << "EN" << false << "pw"
+                                  << "c" << true;
+    QTest::newRow("menu, then close prompt") << "EN" << false << "pw"
+                                             << "mc" << true;
+    QTest::newRow("Italian") << "IT" << false << "pw"
+                             << "m" << true;
+    QTest::newRow("no password to store") << "EN" << false << ""
+                                          << "mc" << false;
+    QTest::newRow("store works") << "EN" << true << "pw"
+                                 << "mc" << false;
+}
+
+void TestWindows::passwordNotStoredToldOnce() {
+    QFETCH(QString, language);
+    QFETCH(bool, storeWorks);
+    QFETCH(QString, password);
+    QFETCH(QString, saves);
+    QFETCH(bool, told);
+    startApp(language);
+    QVERIFY(m_app->LeggiDatabase());
+    m_app->ProxyServer = QStringLiteral("proxy.example:8080");
+    m_app->ProxyUserName = QStringLiteral("user");
+    m_app->ProxyPassword = password;
+    m_store.available = storeWorks;
+    QPointer<Window1> w = Window1::instance();
+    w->show();
+    ModalBoxes::takeShown();
+    QList<ModalBoxes::Shown> shown;
+    for (const QChar how : saves) {
+        m_app->DatiModificati = true;
+        if (how == u'm') {
+            QVERIFY(!m_app->SaveDatabase_Action());
+        } else {
+            ModalBoxes::queueSaveAnswer(2);
+            w->close();
+            QVERIFY(m_app->Uscita);
+        }
+        // The results are saved whatever the store says.
+        QVERIFY(!m_app->DatiModificati);
+        QVERIFY(ShellTest::bytesOf(m_app->databasePath()).contains("proxy.example:8080<->user<->"));
+        shown += ModalBoxes::takeShown();
+    }
+    QCOMPARE(shown.size(), told ? 1 : 0);
+    if (!told)
+        return;
+    QCOMPARE(shown[0].kind, ModalBoxes::Kind::Warning);
+    QCOMPARE(
+        shown[0].text,
+        language == u"IT"
+            ? QStringLiteral("Non è stato possibile registrare la password del proxy nel portachiavi di "
+                             "sistema; dovrai inserirla di nuovo.")
+            : QStringLiteral("The proxy password could not be stored in the system keyring; you will need "
+                             "to enter it again."));
+    // The file never holds the password, stored or not.
+    QVERIFY(!ShellTest::bytesOf(m_app->databasePath()).contains("pw"));
 }
 
 int main(int argc, char** argv) {

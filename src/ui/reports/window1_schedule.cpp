@@ -5,6 +5,7 @@
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 #include "ui/reports/kickoff.h"
+#include "ui/reports/schedule_filter.h"
 #include "ui/reports/schedule_rows.h"
 
 #include <QHeaderView>
@@ -96,6 +97,15 @@ void Window1::PopupMenuFiltroCalendario_Open() {
         else
             popup->addRow(row.text, row.tag);
     }
+}
+
+void Schedule::renameTeamRows(PopupMenu& popup, const DatabaseLines& riga, bool italian) {
+    const std::vector<FilterRow> rows = filterRows(riga, italian);
+    const int count = qMin(popup.rowCount(), int(rows.size()));
+    // Renaming a row fires no change: the list is rebuilt only where a caller asks for it.
+    for (int i = 0; i < count; ++i)
+        if (popup.rowTag(i).toString() == u"TEAM" && rows[i].tag == u"TEAM")
+            popup.setItemText(i, rows[i].text);
 }
 
 void Window1::PopupMenuFiltroCalendario_Change() {

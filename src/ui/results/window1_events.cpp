@@ -52,6 +52,8 @@ bool Window1::CancelClose() {
             ModalBoxes::saveFailed();
             return true;
         }
+        if (app->proxyPasswordNotStored)
+            ModalBoxes::proxyPasswordNotStored();
         app->Uscita = true;
         return false;
     default:
