@@ -785,12 +785,15 @@ int Listbox::addRow() {
 }
 
 void Listbox::setCell(int row, int column, const QString& text) {
-    QTableWidgetItem* it = item(row, column);
-    if (!it) {
-        it = new QTableWidgetItem;
-        setItem(row, column, it);
+    if (QTableWidgetItem* it = item(row, column)) {
+        it->setText(text);
+        return;
     }
-    it->setText(text);
+    // An empty cell reads and draws as one without an item; a new item gets its text before it joins
+    // the model, which then reports one change instead of two.
+    if (text.isEmpty() || row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    setItem(row, column, new QTableWidgetItem(text));
 }
 
 QString Listbox::cell(int row, int column) const {
@@ -818,17 +821,19 @@ void Listbox::sortRows(int column, Qt::SortOrder order) {
     };
     // The comparison may never answer "equal" (it may say -1 both ways): only a one-sided answer
     // orders two rows, everything else keeps the order in which the rows were added.
-    auto before = [&](int a, int b) {
-        const int ab = compare(a, b);
-        const int ba = compare(b, a);
-        return ab < 0 && ba > 0;
-    };
+    auto before = [&](int a, int b) { return compare(a, b) < 0 && compare(b, a) > 0; };
     std::vector<int> perm(rows);
     std::iota(perm.begin(), perm.end(), 0);
     if (order == Qt::AscendingOrder)
         std::stable_sort(perm.begin(), perm.end(), before);
     else
         std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) { return before(b, a); });
+    // The rows mostly come in order already; moving every item out and back costs two model changes each.
+    bool moved = false;
+    for (int r = 0; r < rows && !moved; ++r)
+        moved = perm[r] != r;
+    if (!moved)
+        return;
     std::vector<std::vector<QTableWidgetItem*>> taken(rows, std::vector<QTableWidgetItem*>(cols));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
