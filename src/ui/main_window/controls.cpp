@@ -66,8 +66,12 @@ void StaticText::setText(const QString& text) {
 }
 
 void StaticText::setTextColor(const QColor& color) {
+    const QColor c = color.isValid() ? color : QColor(Qt::black);
+    // Most labels ask for the colour they inherit: an own palette would only cost its resolution.
+    if (palette().color(QPalette::WindowText) == c)
+        return;
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color.isValid() ? color : QColor(Qt::black));
+    pal.setColor(QPalette::WindowText, c);
     setPalette(pal);
 }
 
