@@ -1221,6 +1221,23 @@ private slots:
                 differing += lazyLook.pixel(x, y) != editorLook.pixel(x, y);
         QCOMPARE(differing, 0);
     }
+
+    // The separator draws its line itself; it must look as the style's sunken line does.
+    void separatorLooksLikeFrameLine_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("thin") << QSize(120, 2);
+        QTest::newRow("tall") << QSize(80, 9);
+    }
+    void separatorLooksLikeFrameLine() {
+        QFETCH(QSize, size);
+        Separator own;
+        QFrame styled;
+        styled.setFrameShape(QFrame::HLine);
+        styled.setFrameShadow(QFrame::Sunken);
+        own.resize(size);
+        styled.resize(size);
+        QCOMPARE(own.grab().toImage(), styled.grab().toImage());
+    }
 };
 
 QTEST_MAIN(TestMainWindowLayout)

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
+#include <qdrawutil.h>
 
 ControlBase* controlBase(QWidget* widget) {
     return dynamic_cast<ControlBase*>(widget);
@@ -913,6 +914,22 @@ void BevelButton::setIconPicture(const QString& pictureName) {
 Separator::Separator(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::HLine);
     setFrameShadow(QFrame::Sunken);
+}
+
+void Separator::paintEvent(QPaintEvent*) {
+    // The sunken line the style draws for the frame, without the style's round trip; the usual
+    // 1-pixel line as two filled rows, which the raster engine does far quicker than polylines.
+    QPainter p(this);
+    const QRect r = frameRect();
+    const QPoint from(r.x(), r.y() + r.height() / 2);
+    if (lineWidth() == 1 && midLineWidth() == 0 && devicePixelRatio() == 1) {
+        p.fillRect(QRect(r.x(), from.y() - 1, r.width(), 1), palette().color(QPalette::Dark));
+        // The style's light row stops one pixel short of the dark one.
+        p.fillRect(QRect(r.x(), from.y(), r.width() - 1, 1), palette().color(QPalette::Light));
+        return;
+    }
+    qDrawShadeLine(&p, from, QPoint(r.x() + r.width(), from.y()), palette(), true, lineWidth(),
+                   midLineWidth());
 }
 
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}

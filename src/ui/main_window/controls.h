@@ -294,6 +294,9 @@ class Separator : public QFrame, public ControlBase {
     Q_OBJECT
 public:
     explicit Separator(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class GroupBox : public QGroupBox, public ControlBase {
