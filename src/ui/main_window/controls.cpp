@@ -18,6 +18,21 @@
 #include <qdrawutil.h>
 
 ControlBase* controlBase(QWidget* widget) {
+    if (!widget)
+        return nullptr;
+    // A cross cast costs hundreds of instructions and runs for every control on every pass: the
+    // control kinds themselves are found by their meta-object, anything derived from them by the cast.
+    const QMetaObject* mo = widget->metaObject();
+    if (mo == &StaticText::staticMetaObject)
+        return static_cast<StaticText*>(widget);
+    if (mo == &Canvas::staticMetaObject)
+        return static_cast<Canvas*>(widget);
+    if (mo == &LineControl::staticMetaObject)
+        return static_cast<LineControl*>(widget);
+    if (mo == &RectangleControl::staticMetaObject)
+        return static_cast<RectangleControl*>(widget);
+    if (mo == &EditField::staticMetaObject)
+        return static_cast<EditField*>(widget);
     return dynamic_cast<ControlBase*>(widget);
 }
 
