@@ -16,7 +16,6 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -1238,47 +1237,6 @@ private slots:
         own.resize(size);
         styled.resize(size);
         QCOMPARE(own.grab().toImage(), styled.grab().toImage());
-    }
-
-    // The group box keeps its drawn look; it must stay what the style draws, also when shown twice.
-    void groupBoxLooksLikeStyle_data() {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<bool>("bold");
-        QTest::newRow("tall") << QSize(73, 337) << "Gruppi:" << false;
-        QTest::newRow("wide bold") << QSize(293, 68) << "Groups:" << true;
-        QTest::newRow("no title") << QSize(60, 40) << "" << false;
-    }
-    void groupBoxLooksLikeStyle() {
-        QFETCH(QSize, size);
-        QFETCH(QString, title);
-        QFETCH(bool, bold);
-        const QFont font = appFont(12, bold);
-        GroupBox own;
-        QGroupBox styled;
-        for (QGroupBox* box : {static_cast<QGroupBox*>(&own), &styled}) {
-            box->setFont(font);
-            box->setTitle(title);
-            box->resize(size);
-        }
-        // Kept with its alpha and laid on the background afterwards: edge pixels may round one level apart.
-        auto maxDifference = [](const QImage& a, const QImage& b) {
-            if (a.size() != b.size())
-                return 255;
-            int most = 0;
-            for (int y = 0; y < a.height(); ++y)
-                for (int x = 0; x < a.width(); ++x) {
-                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                    most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                     std::abs(qBlue(p) - qBlue(q))});
-                }
-            return most;
-        };
-        const QImage expected = styled.grab().toImage();
-        QVERIFY(maxDifference(own.grab().toImage(), expected) <= 1);
-        QVERIFY(maxDifference(own.grab().toImage(), expected) <= 1);
-        own.setTitle(title + QStringLiteral("x"));
-        QVERIFY(maxDifference(own.grab().toImage(), expected) > 1);
     }
 };
 

@@ -9,11 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
@@ -950,41 +948,6 @@ void Separator::paintEvent(QPaintEvent*) {
 }
 
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
-
-void GroupBox::paintEvent(QPaintEvent*) {
-    // The style draws the frame antialiased through pixmaps of its own, for every paint: the finished
-    // look is kept per size, title, font and colours, and every window shows the same few boxes.
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    const qreal dpr = devicePixelRatioF();
-    QString key = QStringLiteral("zarvik-groupbox:%1x%2@%3:%4:%5:")
-                      .arg(width())
-                      .arg(height())
-                      .arg(dpr)
-                      .arg(int(option.state))
-                      .arg(font().key());
-    // Colours by value: every window has a palette object of its own.
-    const QPalette& pal = palette();
-    for (QPalette::ColorRole role :
-         {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Button, QPalette::Light,
-          QPalette::Mid, QPalette::Dark, QPalette::Shadow, QPalette::Highlight})
-        key += QString::number(pal.color(role).rgba(), 16) + QLatin1Char(',');
-    key +=
-        QLatin1String(style()->metaObject()->className()) + QString::number(int(layoutDirection())) + title();
-    QPixmap look;
-    if (!QPixmapCache::find(key, &look)) {
-        look = QPixmap(size() * dpr);
-        look.setDevicePixelRatio(dpr);
-        look.fill(Qt::transparent);
-        QPainter p(&look);
-        p.setFont(font());
-        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
-        p.end();
-        QPixmapCache::insert(key, look);
-    }
-    QPainter p(this);
-    p.drawPixmap(0, 0, look);
-}
 
 // --- ChasingArrows ------------------------------------------------------------------------------
 

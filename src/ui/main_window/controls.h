@@ -303,9 +303,6 @@ class GroupBox : public QGroupBox, public ControlBase {
     Q_OBJECT
 public:
     explicit GroupBox(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 // Busy indicator: rotating arcs while visible.
