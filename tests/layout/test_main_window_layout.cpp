@@ -663,9 +663,9 @@ private slots:
         QCOMPARE(w->control<BevelButton>(QStringLiteral("BevelButton1"))->iconPicture(),
                  QStringLiteral("logopaypalcombo"));
         // Two characters for typing only: a longer loaded goal must not be cut.
-        QVERIFY(w->control<QLineEdit>(QStringLiteral("RisultatoOttavi"), 3)->maxLength() > 2);
+        QVERIFY(w->control<EditField>(QStringLiteral("RisultatoOttavi"), 3)->maxLength() > 2);
         // No length limit on the hours field: "-10" or "5.5" must fit.
-        QVERIFY(w->control<QLineEdit>(QStringLiteral("CampoDiffFuso"), 0)->maxLength() > 4);
+        QVERIFY(w->control<EditField>(QStringLiteral("CampoDiffFuso"), 0)->maxLength() > 4);
     }
 
     void fonts_data() {
@@ -1158,6 +1158,85 @@ private slots:
         QCOMPARE(edits, 1);
         QTest::keyClick(&edit, Qt::Key_Left);
         QCOMPARE(keys, (QStringList{"2", "x", QString(QChar(28))}));
+    }
+
+    // A field gets its editor on first use only; Tab, Backtab and a click move through the fields as
+    // through plain line edits, the editor being the focus widget, and the field looks the same before.
+    void editFieldLazyEditor_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tab") << "tab";
+        QTest::newRow("backtab") << "backtab";
+        QTest::newRow("click") << "click";
+    }
+    void editFieldLazyEditor() {
+        QFETCH(QString, how);
+        QWidget top;
+        top.resize(200, 60);
+        EditField* fields[3];
+        for (int i = 0; i < 3; ++i) {
+            fields[i] = new EditField(&top);
+            fields[i]->setGeometry(10 + 60 * i, 10, 40, 20);
+            fields[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            fields[i]->setText(QString::number(10 + i));
+        }
+        int focused = 0;
+        fields[2]->gotFocus = [&] { ++focused; };
+        top.show();
+        top.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        const QImage lazyLook = fields[2]->grab().toImage();
+        QVERIFY(!fields[2]->existingEditor());
+
+        const int from = how == u"backtab" ? 0 : 1;
+        fields[from]->setFocus(Qt::OtherFocusReason);
+        QVERIFY(fields[from]->existingEditor());
+        QCOMPARE(QApplication::focusWidget(), fields[from]->existingEditor());
+        QVERIFY(!fields[2]->existingEditor());
+        if (how == u"tab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else if (how == u"backtab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        else
+            QTest::mouseClick(fields[2], Qt::LeftButton, {}, QPoint(38, 10));
+        QLineEdit* editor = fields[2]->existingEditor();
+        QVERIFY(editor);
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QVERIFY(fields[2]->hasFocus());
+        QTRY_COMPARE(focused, 1);
+        // Keyboard focus selects all, a click puts the cursor where it falls.
+        QCOMPARE(fields[2]->selectedText(), how == u"click" ? QString() : QStringLiteral("12"));
+        QCOMPARE(fields[2]->cursorPosition(), 2);
+        QTest::keyClicks(editor, QStringLiteral("7"));
+        QCOMPARE(fields[2]->text(), how == u"click" ? QStringLiteral("127") : QStringLiteral("7"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fields[0]->existingEditor());
+
+        // Same text, no focus: the editor draws what the field drew.
+        fields[2]->setText(QStringLiteral("12"));
+        QImage editorLook = fields[2]->grab().toImage();
+        QCOMPARE(editorLook.size(), lazyLook.size());
+        int differing = 0;
+        for (int y = 0; y < lazyLook.height(); ++y)
+            for (int x = 0; x < lazyLook.width(); ++x)
+                differing += lazyLook.pixel(x, y) != editorLook.pixel(x, y);
+        QCOMPARE(differing, 0);
+    }
+
+    // The separator draws its line itself; it must look as the style's sunken line does.
+    void separatorLooksLikeFrameLine_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("thin") << QSize(120, 2);
+        QTest::newRow("tall") << QSize(80, 9);
+    }
+    void separatorLooksLikeFrameLine() {
+        QFETCH(QSize, size);
+        Separator own;
+        QFrame styled;
+        styled.setFrameShape(QFrame::HLine);
+        styled.setFrameShadow(QFrame::Sunken);
+        own.resize(size);
+        styled.resize(size);
+        QCOMPARE(own.grab().toImage(), styled.grab().toImage());
     }
 };
 

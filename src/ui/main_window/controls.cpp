@@ -3,6 +3,7 @@
 #include "assets/picture_catalogue.h"
 #include "ui/main_window/app_font.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,11 +11,28 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
+#include <qdrawutil.h>
 
 ControlBase* controlBase(QWidget* widget) {
+    if (!widget)
+        return nullptr;
+    // A cross cast costs hundreds of instructions and runs for every control on every pass: the
+    // control kinds themselves are found by their meta-object, anything derived from them by the cast.
+    const QMetaObject* mo = widget->metaObject();
+    if (mo == &StaticText::staticMetaObject)
+        return static_cast<StaticText*>(widget);
+    if (mo == &Canvas::staticMetaObject)
+        return static_cast<Canvas*>(widget);
+    if (mo == &LineControl::staticMetaObject)
+        return static_cast<LineControl*>(widget);
+    if (mo == &RectangleControl::staticMetaObject)
+        return static_cast<RectangleControl*>(widget);
+    if (mo == &EditField::staticMetaObject)
+        return static_cast<EditField*>(widget);
     return dynamic_cast<ControlBase*>(widget);
 }
 
@@ -36,6 +54,8 @@ void setControlText(QWidget* widget, const QString& text) {
 }
 
 QString controlText(const QWidget* widget) {
+    if (auto* edit = qobject_cast<const EditField*>(widget))
+        return edit->text();
     if (auto* edit = qobject_cast<const QLineEdit*>(widget))
         return edit->text();
     if (auto* label = qobject_cast<const StaticText*>(widget))
@@ -62,8 +82,12 @@ void StaticText::setText(const QString& text) {
 }
 
 void StaticText::setTextColor(const QColor& color) {
+    const QColor c = color.isValid() ? color : QColor(Qt::black);
+    // Most labels ask for the colour they inherit: an own palette would only cost its resolution.
+    if (palette().color(QPalette::WindowText) == c)
+        return;
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color.isValid() ? color : QColor(Qt::black));
+    pal.setColor(QPalette::WindowText, c);
     setPalette(pal);
 }
 
@@ -172,20 +196,128 @@ QString keyText(const QKeyEvent* event) {
 }
 } // namespace
 
-EditField::EditField(QWidget* parent) : QLineEdit(parent) {
+namespace {
+const QColor kFieldBorder(0x9A, 0x9A, 0x9A);
+const QColor kFieldFocusBorder(0x4A, 0x7F, 0xD0);
+} // namespace
+
+// The real line editor of a field: hooks go to the field, the unhooked base handlers serve the
+// events that reach the field itself.
+class FieldEditor : public QLineEdit {
+public:
+    explicit FieldEditor(EditField* owner) : QLineEdit(owner), m_owner(owner) {}
+    bool baseEvent(QEvent* e) { return QLineEdit::event(e); }
+    void baseMousePress(QMouseEvent* e) { QLineEdit::mousePressEvent(e); }
+    void baseMouseMove(QMouseEvent* e) { QLineEdit::mouseMoveEvent(e); }
+    void baseMouseRelease(QMouseEvent* e) { QLineEdit::mouseReleaseEvent(e); }
+    void baseMouseDoubleClick(QMouseEvent* e) { QLineEdit::mouseDoubleClickEvent(e); }
+    void baseContextMenu(QContextMenuEvent* e) { QLineEdit::contextMenuEvent(e); }
+    void baseDragEnter(QDragEnterEvent* e) { QLineEdit::dragEnterEvent(e); }
+    void baseDragMove(QDragMoveEvent* e) { QLineEdit::dragMoveEvent(e); }
+    void baseDragLeave(QDragLeaveEvent* e) { QLineEdit::dragLeaveEvent(e); }
+    void baseDrop(QDropEvent* e) { QLineEdit::dropEvent(e); }
+
+protected:
+    bool event(QEvent* e) override {
+        // Tab never reaches keyPressEvent (focus handling takes it first), so the hooks sit here.
+        if (e->type() == QEvent::KeyPress && m_owner->keyHooks(static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            return true;
+        }
+        return QLineEdit::event(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        m_owner->editorFocused();
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (m_owner->pressHook(e))
+            return;
+        QLineEdit::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLineEdit::mouseReleaseEvent(e);
+        m_owner->releaseHook(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QLineEdit::paintEvent(e);
+        QPainter p(this);
+        p.setPen(hasFocus() ? kFieldFocusBorder : kFieldBorder);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    EditField* m_owner;
+};
+
+EditField::EditField(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    setCursor(Qt::IBeamCursor);
+}
+
+EditField::~EditField() = default;
+
+FieldEditor* EditField::ensureEditor(Qt::FocusReason reason) {
+    if (m_editor)
+        return m_editor;
+    auto* e = new FieldEditor(this);
     // The fields are as small as 16 x 20: no frame, a 1-pixel border painted by hand.
-    setFrame(false);
+    e->setFrame(false);
     // QLineEdit keeps 2 pixels free on each side; two bold digits need the whole 16 pixels.
-    setTextMargins(-2, 0, -2, 0);
-    setContentsMargins(0, 0, 0, 0);
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    e->setTextMargins(-2, 0, -2, 0);
+    e->setContentsMargins(0, 0, 0, 0);
+    e->setMaxLength(m_maxLength);
+    e->setText(m_text);
+    e->setAlignment(m_alignment);
+    e->setReadOnly(m_readOnly);
+    e->setGeometry(rect());
+    connect(e, &QLineEdit::textChanged, this, [this] {
         if (change)
             change();
     });
-    connect(this, &QLineEdit::textEdited, this, [this] {
+    connect(e, &QLineEdit::textEdited, this, [this] {
         if (userEdited)
             userEdited();
     });
+    m_editor = e;
+    const bool focused = QApplication::focusWidget() == this;
+    const bool focusChild = window()->focusWidget() == this;
+    e->show();
+    if (focused || focusChild)
+        e->setFocus(reason);
+    // A new widget joins the end of the focus chain, and a focus proxy pulls its owner in front of
+    // it: put the editor right behind its field first, or the field would leave its place in the Tab order.
+    QWidget::setTabOrder(this, e);
+    setFocusProxy(e);
+    return e;
+}
+
+QLineEdit* EditField::editor() {
+    return ensureEditor();
+}
+
+QLineEdit* EditField::existingEditor() const {
+    return m_editor;
+}
+
+QString EditField::text() const {
+    return m_editor ? m_editor->text() : m_text;
+}
+
+void EditField::setText(const QString& text) {
+    if (m_editor) {
+        m_editor->setText(text);
+        return;
+    }
+    // As QLineEdit: cut to the maximum length, a change only when the text differs.
+    const QString t = text.size() > m_maxLength ? text.left(m_maxLength) : text;
+    if (t == m_text)
+        return;
+    m_text = t;
+    update();
+    if (change)
+        change();
 }
 
 void EditField::setTextAlways(const QString& text) {
@@ -210,28 +342,123 @@ void EditField::setColors(const QColor& text, const QColor& background) {
     setPalette(pal);
 }
 
-bool EditField::event(QEvent* e) {
-    // Tab never reaches keyPressEvent (focus handling takes it first), so the hook sits here.
-    if (e->type() == QEvent::KeyPress && keyDown) {
-        auto* key = static_cast<QKeyEvent*>(e);
+void EditField::setAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    if (m_editor)
+        m_editor->setAlignment(alignment);
+    else
+        update();
+}
+
+void EditField::setMaxLength(int length) {
+    m_maxLength = length;
+    if (m_editor)
+        m_editor->setMaxLength(length);
+    else if (m_text.size() > length)
+        setText(m_text);
+}
+
+void EditField::setReadOnly(bool on) {
+    m_readOnly = on;
+    if (m_editor)
+        m_editor->setReadOnly(on);
+}
+
+bool EditField::hasSelectedText() const {
+    return m_editor && m_editor->hasSelectedText();
+}
+
+QString EditField::selectedText() const {
+    return m_editor ? m_editor->selectedText() : QString();
+}
+
+int EditField::cursorPosition() const {
+    // A new QLineEdit stands at the end of the text it was given.
+    return m_editor ? m_editor->cursorPosition() : int(m_text.size());
+}
+
+void EditField::setCursorPosition(int position) {
+    ensureEditor()->setCursorPosition(position);
+}
+
+void EditField::selectAll() {
+    ensureEditor()->selectAll();
+}
+
+void EditField::setSelection(int start, int length) {
+    ensureEditor()->setSelection(start, length);
+}
+
+void EditField::deselect() {
+    if (m_editor)
+        m_editor->deselect();
+}
+
+void EditField::insert(const QString& text) {
+    ensureEditor()->insert(text);
+}
+
+void EditField::clear() {
+    ensureEditor()->clear();
+}
+
+void EditField::del() {
+    ensureEditor()->del();
+}
+
+void EditField::undo() {
+    ensureEditor()->undo();
+}
+
+void EditField::redo() {
+    ensureEditor()->redo();
+}
+
+bool EditField::isUndoAvailable() const {
+    return m_editor && m_editor->isUndoAvailable();
+}
+
+void EditField::cut() {
+    ensureEditor()->cut();
+}
+
+void EditField::copy() const {
+    if (m_editor)
+        m_editor->copy();
+}
+
+void EditField::paste() {
+    ensureEditor()->paste();
+}
+
+bool EditField::keyHooks(QKeyEvent* key) {
+    if (keyFilter && keyFilter(*key))
+        return true;
+    if (keyDown) {
         const QString text = keyText(key);
-        if (!text.isEmpty() && keyDown(text)) {
-            e->accept();
+        if (!text.isEmpty() && keyDown(text))
             return true;
-        }
     }
-    return QLineEdit::event(e);
+    return false;
 }
 
-void EditField::paintEvent(QPaintEvent* event) {
-    QLineEdit::paintEvent(event);
-    QPainter p(this);
-    p.setPen(hasFocus() ? QColor(0x4A, 0x7F, 0xD0) : QColor(0x9A, 0x9A, 0x9A));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+bool EditField::pressHook(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (mouseDown && mouseDown(pos.x(), pos.y())) {
+        event->accept();
+        return true;
+    }
+    return false;
 }
 
-void EditField::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+void EditField::releaseHook(QMouseEvent* event) {
+    if (mouseUp) {
+        const QPoint pos = event->position().toPoint();
+        mouseUp(pos.x(), pos.y());
+    }
+}
+
+void EditField::editorFocused() {
     // Deferred: the click that gave the focus would otherwise undo what the handler selects.
     if (gotFocus)
         QTimer::singleShot(0, this, [this] {
@@ -240,21 +467,124 @@ void EditField::focusInEvent(QFocusEvent* event) {
         });
 }
 
-void EditField::mousePressEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    if (mouseDown && mouseDown(pos.x(), pos.y())) {
-        event->accept();
-        return;
+bool EditField::event(QEvent* e) {
+    // Keys sent to the field itself (the editor has the focus otherwise) go the editor's way.
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (keyHooks(static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            return true;
+        }
+        return ensureEditor()->baseEvent(e);
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+        return ensureEditor()->baseEvent(e);
+    default:
+        return QWidget::event(e);
     }
-    QLineEdit::mousePressEvent(event);
+}
+
+void EditField::paintEvent(QPaintEvent*) {
+    if (m_editor)
+        return;
+    // As the frameless QLineEdit draws it, with the cursor at the end of the text.
+    QPainter p(this);
+    p.fillRect(rect(), palette().brush(QPalette::Base));
+    if (!m_text.isEmpty()) {
+        const QFontMetrics fm = fontMetrics();
+        const int fmHeight = std::max(fm.boundingRect(m_text).height(), fm.height());
+        const int h = height(), w = width();
+        int top;
+        switch (m_alignment & Qt::AlignVertical_Mask) {
+        case Qt::AlignBottom:
+            top = h - fmHeight - 1;
+            break;
+        case Qt::AlignTop:
+            top = 1;
+            break;
+        default:
+            top = (h - fmHeight + 1) / 2;
+            break;
+        }
+        const int advance = fm.horizontalAdvance(m_text);
+        const int widthUsed = advance + 1;
+        int hscroll;
+        if (widthUsed <= w) {
+            const Qt::Alignment h =
+                QStyle::visualAlignment(layoutDirection(), m_alignment) & Qt::AlignHorizontal_Mask;
+            if (h & Qt::AlignRight)
+                hscroll = widthUsed - w + 1;
+            else if (h & Qt::AlignHCenter)
+                hscroll = (widthUsed - w) / 2;
+            else
+                hscroll = 0;
+        } else {
+            hscroll = advance - w + 1;
+        }
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(QPoint(-hscroll, top + fm.ascent()), m_text);
+    }
+    p.setPen(kFieldBorder);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void EditField::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_editor)
+        m_editor->setGeometry(rect());
+}
+
+void EditField::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // The first focus: the editor takes it over, for the same reason (Tab selects all).
+    FieldEditor* e = ensureEditor(event->reason());
+    if (QApplication::focusWidget() != e)
+        e->setFocus(event->reason());
+}
+
+void EditField::mousePressEvent(QMouseEvent* event) {
+    if (pressHook(event))
+        return;
+    ensureEditor()->baseMousePress(event);
+}
+
+void EditField::mouseMoveEvent(QMouseEvent* event) {
+    if (m_editor)
+        m_editor->baseMouseMove(event);
+    else
+        QWidget::mouseMoveEvent(event);
 }
 
 void EditField::mouseReleaseEvent(QMouseEvent* event) {
-    QLineEdit::mouseReleaseEvent(event);
-    if (mouseUp) {
-        const QPoint pos = event->position().toPoint();
-        mouseUp(pos.x(), pos.y());
-    }
+    if (m_editor)
+        m_editor->baseMouseRelease(event);
+    releaseHook(event);
+}
+
+void EditField::mouseDoubleClickEvent(QMouseEvent* event) {
+    ensureEditor()->baseMouseDoubleClick(event);
+}
+
+void EditField::contextMenuEvent(QContextMenuEvent* event) {
+    ensureEditor()->baseContextMenu(event);
+}
+
+void EditField::dragEnterEvent(QDragEnterEvent* event) {
+    ensureEditor()->baseDragEnter(event);
+}
+
+void EditField::dragMoveEvent(QDragMoveEvent* event) {
+    ensureEditor()->baseDragMove(event);
+}
+
+void EditField::dragLeaveEvent(QDragLeaveEvent* event) {
+    if (m_editor)
+        m_editor->baseDragLeave(event);
+}
+
+void EditField::dropEvent(QDropEvent* event) {
+    ensureEditor()->baseDrop(event);
 }
 
 // --- Canvas -------------------------------------------------------------------------------------
@@ -475,12 +805,15 @@ int Listbox::addRow() {
 }
 
 void Listbox::setCell(int row, int column, const QString& text) {
-    QTableWidgetItem* it = item(row, column);
-    if (!it) {
-        it = new QTableWidgetItem;
-        setItem(row, column, it);
+    if (QTableWidgetItem* it = item(row, column)) {
+        it->setText(text);
+        return;
     }
-    it->setText(text);
+    // An empty cell reads and draws as one without an item; a new item gets its text before it joins
+    // the model, which then reports one change instead of two.
+    if (text.isEmpty() || row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    setItem(row, column, new QTableWidgetItem(text));
 }
 
 QString Listbox::cell(int row, int column) const {
@@ -508,17 +841,19 @@ void Listbox::sortRows(int column, Qt::SortOrder order) {
     };
     // The comparison may never answer "equal" (it may say -1 both ways): only a one-sided answer
     // orders two rows, everything else keeps the order in which the rows were added.
-    auto before = [&](int a, int b) {
-        const int ab = compare(a, b);
-        const int ba = compare(b, a);
-        return ab < 0 && ba > 0;
-    };
+    auto before = [&](int a, int b) { return compare(a, b) < 0 && compare(b, a) > 0; };
     std::vector<int> perm(rows);
     std::iota(perm.begin(), perm.end(), 0);
     if (order == Qt::AscendingOrder)
         std::stable_sort(perm.begin(), perm.end(), before);
     else
         std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) { return before(b, a); });
+    // The rows mostly come in order already; moving every item out and back costs two model changes each.
+    bool moved = false;
+    for (int r = 0; r < rows && !moved; ++r)
+        moved = perm[r] != r;
+    if (!moved)
+        return;
     std::vector<std::vector<QTableWidgetItem*>> taken(rows, std::vector<QTableWidgetItem*>(cols));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -594,6 +929,22 @@ void BevelButton::setIconPicture(const QString& pictureName) {
 Separator::Separator(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::HLine);
     setFrameShadow(QFrame::Sunken);
+}
+
+void Separator::paintEvent(QPaintEvent*) {
+    // The sunken line the style draws for the frame, without the style's round trip; the usual
+    // 1-pixel line as two filled rows, which the raster engine does far quicker than polylines.
+    QPainter p(this);
+    const QRect r = frameRect();
+    const QPoint from(r.x(), r.y() + r.height() / 2);
+    if (lineWidth() == 1 && midLineWidth() == 0 && devicePixelRatio() == 1) {
+        p.fillRect(QRect(r.x(), from.y() - 1, r.width(), 1), palette().color(QPalette::Dark));
+        // The style's light row stops one pixel short of the dark one.
+        p.fillRect(QRect(r.x(), from.y(), r.width() - 1, 1), palette().color(QPalette::Light));
+        return;
+    }
+    qDrawShadeLine(&p, from, QPoint(r.x() + r.width(), from.y()), palette(), true, lineWidth(),
+                   midLineWidth());
 }
 
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}

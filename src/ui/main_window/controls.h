@@ -77,22 +77,85 @@ private:
     mutable QFont m_fitFont;
 };
 
-class EditField : public QLineEdit, public ControlBase {
+class FieldEditor;
+class QKeyEvent;
+
+// A text field that draws itself until it is first used: the real QLineEdit (a child covering it,
+// then its focus proxy) is created on the first focus, click, key or editing call and kept from then on.
+// The window has 46 fields and a user touches a few; a QLineEdit each costs more than all labels.
+class EditField : public QWidget, public ControlBase {
     Q_OBJECT
 public:
     explicit EditField(QWidget* parent = nullptr);
+    ~EditField() override;
+
+    QString text() const;
+    void setText(const QString& text);
     // Runs the change hook even when the text does not change.
     void setTextAlways(const QString& text);
     void setColors(const QColor& text, const QColor& background);
+    void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setMaxLength(int length);
+    int maxLength() const { return m_maxLength; }
+    void setReadOnly(bool on);
+    bool isReadOnly() const { return m_readOnly; }
+
+    bool hasSelectedText() const;
+    QString selectedText() const;
+    int cursorPosition() const;
+    void setCursorPosition(int position);
+    void selectAll();
+    void setSelection(int start, int length);
+    void deselect();
+    void insert(const QString& text);
+    void clear();
+    void del();
+    void undo();
+    void redo();
+    bool isUndoAvailable() const;
+    void cut();
+    void copy() const;
+    void paste();
+
+    // The real editor, created when missing; the focus widget while the field has the focus.
+    QLineEdit* editor();
+    QLineEdit* existingEditor() const;
+
     // Any edit by the user (typing, paste, cut, undo), never a change made by code.
     std::function<void()> userEdited;
+    // Runs before keyDown on every key press; true = the key is dropped.
+    std::function<bool(const QKeyEvent& key)> keyFilter;
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    friend class FieldEditor;
+    FieldEditor* ensureEditor(Qt::FocusReason reason = Qt::OtherFocusReason);
+    bool keyHooks(QKeyEvent* event); // true = swallowed
+    bool pressHook(QMouseEvent* event);
+    void releaseHook(QMouseEvent* event);
+    void editorFocused();
+
+    FieldEditor* m_editor = nullptr;
+    // The state while there is no editor; the editor holds it afterwards.
+    QString m_text;
+    int m_maxLength = 32767;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_readOnly = false;
 };
 
 class Canvas : public QWidget, public ControlBase {
@@ -231,6 +294,9 @@ class Separator : public QFrame, public ControlBase {
     Q_OBJECT
 public:
     explicit Separator(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class GroupBox : public QGroupBox, public ControlBase {

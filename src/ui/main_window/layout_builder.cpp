@@ -50,11 +50,24 @@ void applyFont(QWidget* w, const ControlSpec& s) {
 } // namespace
 
 QString controlKey(const QString& name, int index) {
-    return index < 0 ? name : name + QLatin1Char('_') + QString::number(index);
+    if (index < 0)
+        return name;
+    // Built in one allocation: every control is named and looked up by this key.
+    char digits[12];
+    int n = 0;
+    for (unsigned v = unsigned(index); n == 0 || v > 0; v /= 10)
+        digits[n++] = char('0' + v % 10);
+    QString key;
+    key.reserve(name.size() + 1 + n);
+    key.append(name).append(QLatin1Char('_'));
+    while (n > 0)
+        key.append(QLatin1Char(digits[--n]));
+    return key;
 }
 
 QWidget* createControl(const ControlSpec& s, QWidget* page) {
     QWidget* w = nullptr;
+    ControlBase* base = nullptr;
     const QRect r(s.left, s.top, s.width, s.height);
     switch (s.kind) {
     case Kind::StaticText: {
@@ -70,6 +83,7 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
             c->setWordWrap(true);
         c->setGeometry(r);
         w = c;
+        base = c;
         break;
     }
     case Kind::EditField: {
@@ -86,6 +100,7 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
             c->setText(s.text);
         c->setGeometry(r);
         w = c;
+        base = c;
         break;
     }
     case Kind::Canvas: {
@@ -93,6 +108,7 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
         c->setBackdrop(s.picture);
         c->setGeometry(r);
         w = c;
+        base = c;
         break;
     }
     case Kind::Rectangle: {
@@ -102,12 +118,14 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
         c->setToolTip(s.toolTip);
         c->setGeometry(r);
         w = c;
+        base = c;
         break;
     }
     case Kind::Line: {
         auto* c = new LineControl(page);
         c->setEndPoints(s.left, s.top, s.width, s.height);
         w = c;
+        base = c;
         break;
     }
     case Kind::PopupMenu: {
@@ -118,6 +136,7 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
                 c->addRow(row);
         c->setGeometry(r);
         w = c;
+        base = c;
         break;
     }
     case Kind::BevelButton: {
@@ -133,12 +152,14 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
                 c->setToolButtonStyle(Qt::ToolButtonTextOnly);
         }
         w = c;
+        base = c;
         break;
     }
     case Kind::Separator: {
         auto* c = new Separator(page);
         c->setGeometry(r);
         w = c;
+        base = c;
         break;
     }
     case Kind::GroupBox: {
@@ -147,12 +168,14 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
         c->setTitle(s.text);
         c->setGeometry(r);
         w = c;
+        base = c;
         break;
     }
     case Kind::ChasingArrows: {
         auto* c = new ChasingArrows(page);
         c->setGeometry(r);
         w = c;
+        base = c;
         break;
     }
     case Kind::Listbox: {
@@ -166,12 +189,12 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
         c->setColumnWidthsText(extraValue(s.extra, QStringLiteral("widths")));
         c->setGeometry(r);
         w = c;
+        base = c;
         break;
     }
     }
     w->setObjectName(controlKey(s.name, s.index));
-    if (ControlBase* base = controlBase(w))
-        base->setIndex(s.index);
+    base->setIndex(s.index);
     if (!s.enabled)
         w->setEnabled(false);
     if (!s.visible)
@@ -180,7 +203,6 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
 }
 
 void makePassiveTransparent(QWidget* w, const ControlSpec& s) {
-    ControlBase* base = controlBase(w);
     bool passive = false;
     switch (s.kind) {
     case Kind::StaticText:
@@ -192,13 +214,16 @@ void makePassiveTransparent(QWidget* w, const ControlSpec& s) {
     case Kind::Rectangle:
         passive = s.toolTip.isEmpty();
         break;
-    case Kind::Canvas:
+    case Kind::Canvas: {
+        const ControlBase* base = controlBase(w);
         passive = !(base && (base->mouseDown || base->mouseUp));
         break;
+    }
     default:
         break;
     }
-    w->setAttribute(Qt::WA_TransparentForMouseEvents, passive);
+    if (w->testAttribute(Qt::WA_TransparentForMouseEvents) != passive)
+        w->setAttribute(Qt::WA_TransparentForMouseEvents, passive);
 }
 
 const std::vector<CreationRun>& creationRuns() {

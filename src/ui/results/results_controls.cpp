@@ -53,7 +53,11 @@ ResultsControls::ResultsControls(Window1& window) : QObject(&window), m_window(w
         if (!field)
             continue;
         field->setMaxLength(32767);
-        field->installEventFilter(this);
+        field->keyFilter = [field](const QKeyEvent& key) {
+            return !(key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                   !PageRules::knockoutKeyAccepted(key.text(), int(field->text().size()),
+                                                   int(field->selectedText().size()));
+        };
     }
     // Any edit of a group goal by the user (paste, cut, undo included) is an unsaved change.
     for (int i = 0; i < 12; ++i) {
@@ -63,19 +67,6 @@ ResultsControls::ResultsControls(Window1& window) : QObject(&window), m_window(w
                     PageRules::markGroupGoalsChanged(*app);
             };
     }
-}
-
-bool ResultsControls::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        if (auto* field = qobject_cast<EditField*>(watched)) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (!(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
-                !PageRules::knockoutKeyAccepted(key->text(), int(field->text().size()),
-                                                int(field->selectedText().size())))
-                return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void ResultsControls::storeShownGroup(App& app) {

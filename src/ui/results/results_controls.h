@@ -47,10 +47,6 @@ public:
     void reselectScheduleFilter() override;
     QString ottaviSquadra(int i) const override;
 
-protected:
-    // Holds typing in a knockout goal field to two characters.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     Window1& m_window;
     std::array<StaticText*, 32> m_captions{};
