@@ -100,7 +100,7 @@ void FinestraImpostaFuso::createControls() {
     EditFieldDiff->setObjectName(QStringLiteral("EditFieldDiff"));
     EditFieldDiff->setGeometry(289, 87, 112, 22);
     EditFieldDiff->setFont(appFont(12));
-    EditFieldDiff->setTextMargins(3, 0, 3, 0);
+    EditFieldDiff->editor()->setTextMargins(3, 0, 3, 0);
     EditFieldDiff->setColors(QColor(), Qt::white);
     EditFieldDiff->change = [this] { EditFieldDiff_TextChange(); };
 

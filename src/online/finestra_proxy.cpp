@@ -20,7 +20,8 @@ EditField* makeField(QWidget* parent, const char* name, const QRect& r) {
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(r);
     field->setFont(appFont(12));
-    field->setTextMargins(3, 0, 3, 0);
+    // Dialog fields are few: they get their editor at once, for its margins and echo mode.
+    field->editor()->setTextMargins(3, 0, 3, 0);
     field->setColors(QColor(), Qt::white);
     field->setEnabled(false);
     return field;
@@ -94,7 +95,7 @@ void FinestraProxy::createControls() {
                                  QStringLiteral("Esempio: ") + kExampleAddress);
     UsernameField = makeField(this, "UsernameField", QRect(206, 135, 170, 21));
     PasswordField = makeField(this, "PasswordField", QRect(206, 166, 170, 21));
-    PasswordField->setEchoMode(QLineEdit::Password);
+    PasswordField->editor()->setEchoMode(QLineEdit::Password);
     // Keeps the password out of an input method's memory.
     PasswordField->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);
 

@@ -785,8 +785,8 @@ private slots:
         // Each hours field records whether its handler was held off when its text changed.
         QList<bool> heldOff;
         for (int i = 0; i < 2; ++i)
-            connect(qobject_cast<QLineEdit*>(m_w->control(QStringLiteral("CampoDiffFuso"), i)),
-                    &QLineEdit::textChanged, this,
+            connect(qobject_cast<EditField*>(m_w->control(QStringLiteral("CampoDiffFuso"), i)),
+                    &EditField::textChanged, this,
                     [&heldOff, this] { heldOff << m_app->SospendiSensibilitaCampoFuso; });
 
         QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::instance();
@@ -884,7 +884,8 @@ private slots:
         QCOMPARE(d->ProxyField->text(), proxy);
         QCOMPARE(d->UsernameField->text(), user);
         QCOMPARE(d->PasswordField->text(), password);
-        QCOMPARE(d->PasswordField->echoMode(), QLineEdit::Password);
+        QVERIFY(d->PasswordField->existingEditor());
+        QCOMPARE(d->PasswordField->existingEditor()->echoMode(), QLineEdit::Password);
         QVERIFY(d->BottoneSi->isEnabled());
         m_app->DatiModificati = false;
         d->BottoneSi->click();

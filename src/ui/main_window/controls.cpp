@@ -272,7 +272,8 @@ FieldEditor* EditField::ensureEditor(Qt::FocusReason reason) {
     e->setAlignment(m_alignment);
     e->setReadOnly(m_readOnly);
     e->setGeometry(rect());
-    connect(e, &QLineEdit::textChanged, this, [this] {
+    connect(e, &QLineEdit::textChanged, this, [this](const QString& t) {
+        emit textChanged(t);
         if (change)
             change();
     });
@@ -316,6 +317,7 @@ void EditField::setText(const QString& text) {
         return;
     m_text = t;
     update();
+    emit textChanged(m_text);
     if (change)
         change();
 }

@@ -127,6 +127,10 @@ public:
     // Runs before keyDown on every key press; true = the key is dropped.
     std::function<bool(const QKeyEvent& key)> keyFilter;
 
+signals:
+    // As QLineEdit's: only when the text really changes, by code or by the user.
+    void textChanged(const QString& text);
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
