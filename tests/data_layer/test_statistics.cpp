@@ -23,7 +23,7 @@ StatsInput emptyInput(int kind) {
 }
 
 // A match: teams by row (or a literal name through "name:..."), goals as typed.
-using Spec = QStringList; // {team1, team2, goals1, goals2}
+using MatchRow = QStringList; // {team1, team2, goals1, goals2}
 
 QString teamName(const QString& s) {
     bool isRow = false;
@@ -31,7 +31,7 @@ QString teamName(const QString& s) {
     return isRow ? QStringLiteral("T%1").arg(row) : s;
 }
 
-StatsMatch match(const Spec& s) {
+StatsMatch match(const MatchRow& s) {
     return {teamName(s[0]), teamName(s[1]), s[2], s[3]};
 }
 
@@ -46,8 +46,8 @@ class TestStatistics : public QObject {
 private slots:
     void countingRule_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QList<Spec>>("group");
-        QTest::addColumn<QList<Spec>>("knockout");
+        QTest::addColumn<QList<MatchRow>>("group");
+        QTest::addColumn<QList<MatchRow>>("knockout");
         QTest::addColumn<RowMap>("rows"); // rows not listed: the default row
         QTest::addColumn<Row>("others");
 
@@ -55,91 +55,91 @@ private slots:
         const Row blank = {"", "", "", "", "", "", ""};
         const Row noPoints = {"", "0", "0", "0", "0", "0", "0"};
 
-        QTest::newRow("group, nothing entered") << 0 << QList<Spec>{} << QList<Spec>{} << RowMap{} << zeros;
-        QTest::newRow("group 2-1") << 0 << QList<Spec>{{"0", "1", "2", "1"}} << QList<Spec>{}
+        QTest::newRow("group, nothing entered") << 0 << QList<MatchRow>{} << QList<MatchRow>{} << RowMap{} << zeros;
+        QTest::newRow("group 2-1") << 0 << QList<MatchRow>{{"0", "1", "2", "1"}} << QList<MatchRow>{}
                                    << RowMap{{0, {"3", "1", "1", "0", "0", "2", "1"}},
                                              {1, {"0", "1", "0", "0", "1", "1", "2"}}}
                                    << zeros;
         QTest::newRow("group 0-3, second wins")
-            << 0 << QList<Spec>{{"4", "5", "0", "3"}} << QList<Spec>{}
+            << 0 << QList<MatchRow>{{"4", "5", "0", "3"}} << QList<MatchRow>{}
             << RowMap{{4, {"0", "1", "0", "0", "1", "0", "3"}}, {5, {"3", "1", "1", "0", "0", "3", "0"}}}
             << zeros;
-        QTest::newRow("group draw") << 0 << QList<Spec>{{"0", "1", "1", "1"}} << QList<Spec>{}
+        QTest::newRow("group draw") << 0 << QList<MatchRow>{{"0", "1", "1", "1"}} << QList<MatchRow>{}
                                     << RowMap{{0, {"1", "1", "0", "1", "0", "1", "1"}},
                                               {1, {"1", "1", "0", "1", "0", "1", "1"}}}
                                     << zeros;
         QTest::newRow("one goals text empty is not counted")
-            << 0 << QList<Spec>{{"0", "1", "2", ""}, {"2", "3", "", "0"}} << QList<Spec>{} << RowMap{}
+            << 0 << QList<MatchRow>{{"0", "1", "2", ""}, {"2", "3", "", "0"}} << QList<MatchRow>{} << RowMap{}
             << zeros;
         QTest::newRow("decimals add up, truncated after each sum")
-            << 0 << QList<Spec>{{"0", "1", "1.5", "0"}, {"0", "2", "2.5", "0"}} << QList<Spec>{}
+            << 0 << QList<MatchRow>{{"0", "1", "1.5", "0"}, {"0", "2", "2.5", "0"}} << QList<MatchRow>{}
             << RowMap{{0, {"6", "2", "2", "0", "0", "3", "0"}},
                       {1, {"0", "1", "0", "0", "1", "0", "1"}},
                       {2, {"0", "1", "0", "0", "1", "0", "2"}}}
             << zeros;
         QTest::newRow("letters count as 0 goals, a draw")
-            << 0 << QList<Spec>{{"0", "1", "abc", "0"}} << QList<Spec>{}
+            << 0 << QList<MatchRow>{{"0", "1", "abc", "0"}} << QList<MatchRow>{}
             << RowMap{{0, {"1", "1", "0", "1", "0", "0", "0"}}, {1, {"1", "1", "0", "1", "0", "0", "0"}}}
             << zeros;
         QTest::newRow("negative goal counts as stored")
-            << 0 << QList<Spec>{{"0", "1", "-2", "1"}} << QList<Spec>{}
+            << 0 << QList<MatchRow>{{"0", "1", "-2", "1"}} << QList<MatchRow>{}
             << RowMap{{0, {"3", "1", "1", "0", "0", "2", "1"}}, {1, {"0", "1", "0", "0", "1", "1", "2"}}}
             << zeros;
         QTest::newRow("huge goals do not overflow")
             << 0
-            << QList<Spec>{{"0", "1", "99999999999999999999", "0"}, {"0", "2", "99999999999999999999", "0"}}
-            << QList<Spec>{}
+            << QList<MatchRow>{{"0", "1", "99999999999999999999", "0"}, {"0", "2", "99999999999999999999", "0"}}
+            << QList<MatchRow>{}
             << RowMap{{0, {"6", "2", "2", "0", "0", "2000000000000", "0"}},
                       {1, {"0", "1", "0", "0", "1", "0", "1000000000000"}},
                       {2, {"0", "1", "0", "0", "1", "0", "1000000000000"}}}
             << zeros;
         QTest::newRow("unknown team is not counted")
-            << 0 << QList<Spec>{{"0", "Atlantis", "2", "1"}} << QList<Spec>{} << RowMap{} << zeros;
+            << 0 << QList<MatchRow>{{"0", "Atlantis", "2", "1"}} << QList<MatchRow>{} << RowMap{} << zeros;
         QTest::newRow("empty team is not counted")
-            << 0 << QList<Spec>{{"0", "", "2", "1"}} << QList<Spec>{} << RowMap{} << zeros;
+            << 0 << QList<MatchRow>{{"0", "", "2", "1"}} << QList<MatchRow>{} << RowMap{} << zeros;
         QTest::newRow("team names ignore case")
-            << 0 << QList<Spec>{{"t0", "T1", "1", "0"}} << QList<Spec>{}
+            << 0 << QList<MatchRow>{{"t0", "T1", "1", "0"}} << QList<MatchRow>{}
             << RowMap{{0, {"3", "1", "1", "0", "0", "1", "0"}}, {1, {"0", "1", "0", "0", "1", "0", "1"}}}
             << zeros;
         QTest::newRow("group kind ignores knockout")
-            << 0 << QList<Spec>{} << QList<Spec>{{"0", "1", "2", "0"}} << RowMap{} << zeros;
+            << 0 << QList<MatchRow>{} << QList<MatchRow>{{"0", "1", "2", "0"}} << RowMap{} << zeros;
 
         QTest::newRow("knockout, nothing entered")
-            << 1 << QList<Spec>{} << QList<Spec>{} << RowMap{} << blank;
+            << 1 << QList<MatchRow>{} << QList<MatchRow>{} << RowMap{} << blank;
         QTest::newRow("knockout 2-0")
-            << 1 << QList<Spec>{{"0", "1", "3", "0"}} << QList<Spec>{{"0", "5", "2", "0"}}
+            << 1 << QList<MatchRow>{{"0", "1", "3", "0"}} << QList<MatchRow>{{"0", "5", "2", "0"}}
             << RowMap{{0, {"", "1", "1", "0", "0", "2", "0"}}, {5, {"", "1", "0", "0", "1", "0", "2"}}}
             << blank;
         QTest::newRow("knockout 1-1 is a draw")
-            << 1 << QList<Spec>{} << QList<Spec>{{"0", "5", "1", "1"}}
+            << 1 << QList<MatchRow>{} << QList<MatchRow>{{"0", "5", "1", "1"}}
             << RowMap{{0, {"", "1", "0", "1", "0", "1", "1"}}, {5, {"", "1", "0", "1", "0", "1", "1"}}}
             << blank;
         QTest::newRow("knockout placeholder slots are not counted")
-            << 1 << QList<Spec>{}
-            << QList<Spec>{{"0", kNotFixed, "2", "0"}, {kDraw, "1", "1", "0"}, {"", "2", "1", "0"}}
+            << 1 << QList<MatchRow>{}
+            << QList<MatchRow>{{"0", kNotFixed, "2", "0"}, {kDraw, "1", "1", "0"}, {"", "2", "1", "0"}}
             << RowMap{} << blank;
         QTest::newRow("knockout empty score is not counted")
-            << 1 << QList<Spec>{} << QList<Spec>{{"0", "1", "2", ""}} << RowMap{} << blank;
+            << 1 << QList<MatchRow>{} << QList<MatchRow>{{"0", "1", "2", ""}} << RowMap{} << blank;
         QTest::newRow("knockout negative goal as stored")
-            << 1 << QList<Spec>{} << QList<Spec>{{"0", "1", "-1", "0"}}
+            << 1 << QList<MatchRow>{} << QList<MatchRow>{{"0", "1", "-1", "0"}}
             << RowMap{{0, {"", "1", "1", "0", "0", "1", "0"}}, {1, {"", "1", "0", "0", "1", "0", "1"}}}
             << blank;
 
         QTest::newRow("all matches add up, no points")
-            << 2 << QList<Spec>{{"0", "1", "2", "1"}} << QList<Spec>{{"0", "9", "0", "0"}}
+            << 2 << QList<MatchRow>{{"0", "1", "2", "1"}} << QList<MatchRow>{{"0", "9", "0", "0"}}
             << RowMap{{0, {"", "2", "1", "1", "0", "2", "1"}},
                       {1, {"", "1", "0", "0", "1", "1", "2"}},
                       {9, {"", "1", "0", "1", "0", "0", "0"}}}
             << noPoints;
-        QTest::newRow("other kind shows 0") << 3 << QList<Spec>{{"0", "1", "2", "1"}}
-                                            << QList<Spec>{{"0", "9", "1", "0"}} << RowMap{} << zeros;
+        QTest::newRow("other kind shows 0") << 3 << QList<MatchRow>{{"0", "1", "2", "1"}}
+                                            << QList<MatchRow>{{"0", "9", "1", "0"}} << RowMap{} << zeros;
         QTest::newRow("negative kind shows 0")
-            << -1 << QList<Spec>{{"0", "1", "2", "1"}} << QList<Spec>{} << RowMap{} << zeros;
+            << -1 << QList<MatchRow>{{"0", "1", "2", "1"}} << QList<MatchRow>{} << RowMap{} << zeros;
     }
     void countingRule() {
         QFETCH(int, kind);
-        QFETCH(QList<Spec>, group);
-        QFETCH(QList<Spec>, knockout);
+        QFETCH(QList<MatchRow>, group);
+        QFETCH(QList<MatchRow>, knockout);
         QFETCH(RowMap, rows);
         QFETCH(Row, others);
         StatsInput in = emptyInput(kind);

@@ -11,14 +11,14 @@ class QWidget;
 QString controlKey(const QString& name, int index);
 
 // Creates the control of that row as a child of page and applies its design.
-QWidget* createControl(const ControlSpec& spec, QWidget* page);
+QWidget* createControl(const ControlSpec& row, QWidget* page);
 
 // Controls without mouse handlers or help tags let clicks through to what lies below them.
-void makePassiveTransparent(QWidget* control, const ControlSpec& spec);
+void makePassiveTransparent(QWidget* control, const ControlSpec& row);
 
 // Rows of all four pages in the window's creation order (the pages' runs interleave).
 struct PlacedSpec {
-    const ControlSpec* spec;
+    const ControlSpec* row;
     int page; // 1..4
 };
 std::vector<PlacedSpec> windowCreationOrder(const PageTable pages[4]);

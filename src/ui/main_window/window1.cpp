@@ -98,14 +98,14 @@ void Window1::createControls() {
         w->bind(this, m_tabPanel, -1, w->method);
 
     for (const PlacedSpec& placed : order) {
-        const ControlSpec& spec = *placed.spec;
-        QWidget* widget = createControl(spec, m_tabPanel->page(placed.page - 1));
+        const ControlSpec& row = *placed.row;
+        QWidget* widget = createControl(row, m_tabPanel->page(placed.page - 1));
         m_controls.insert(widget->objectName(), widget);
         m_created.push_back(widget);
-        if (auto it = wiringByControl.constFind(spec.name); it != wiringByControl.constEnd())
+        if (auto it = wiringByControl.constFind(row.name); it != wiringByControl.constEnd())
             for (const Wiring* w : *it)
-                w->bind(this, widget, spec.index, w->method);
-        makePassiveTransparent(widget, spec);
+                w->bind(this, widget, row.index, w->method);
+        makePassiveTransparent(widget, row);
     }
 }
 
