@@ -40,21 +40,7 @@ FinestraAggiornaDB::FinestraAggiornaDB() : OnlineDialog(QStringLiteral("Finestra
 }
 
 void FinestraAggiornaDB::createControls() {
-    BarraStato = new QProgressBar(this);
-    BarraStato->setObjectName(QStringLiteral("BarraStato"));
-    BarraStato->setGeometry(70, 40, 318, 12);
-    BarraStato->setTextVisible(false);
-    BarraStato->hide();
-
-    TestoProgressione = makeStaticText(this, "TestoProgressione", QRect(69, 19, 316, 16), 12, true,
-                                       QStringLiteral("Verifico la connessione ..."));
-    TestoProgressione->hide();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(200);
-    connect(Timer1, &QTimer::timeout, this, &FinestraAggiornaDB::Timer1_Action);
+    createTransferControls(QRect(70, 40, 318, 12), QRect(69, 19, 316, 16));
 
     BottoneAnnulla =
         makePushButton(this, "BottoneAnnulla", QRect(225, 83, 70, 20), 12, QStringLiteral("Annulla"));
@@ -129,8 +115,7 @@ void FinestraAggiornaDB::StaticText2_Open() {
         return;
     StaticText2->show();
     // The password is never shown; "(AUTH)" only says that credentials go with the request.
-    StaticText2->setText(app->ProxyServer +
-                         (app->ProxyUserName.isEmpty() ? QString() : QStringLiteral(" (AUTH)")));
+    StaticText2->setText(proxyLine());
 }
 
 void FinestraAggiornaDB::Canvas1_Paint(QPainter& g) {
@@ -142,13 +127,7 @@ void FinestraAggiornaDB::Canvas1_Paint(QPainter& g) {
 
 void FinestraAggiornaDB::BottoneOK_Action() {
     BottoneOK->setEnabled(false);
-    DownloadIniziato = true;
-    Canvas1->update();
-    Messaggio->hide();
-    TestoProgressione->show();
-    setBarBusy();
-    BarraStato->show();
-    Timer1->start();
+    startTransfer();
 }
 
 void FinestraAggiornaDB::BottoneAnnulla_Action() {

@@ -15,14 +15,13 @@ public:
     QString InternetDB;
 
     QPushButton* BottoneOK = nullptr;
-    StaticText* Messaggio = nullptr;
     StaticText* StaticText1 = nullptr;
     StaticText* StaticText2 = nullptr;
     HttpClient* HttpSocketUpdate = nullptr;
 
     void Open();
     void TestoProgressione_Open();
-    void Timer1_Action();
+    void Timer1_Action() override;
     void BottoneAnnulla_Open();
     void BottoneAnnulla_Action();
     void BottoneOK_Open();

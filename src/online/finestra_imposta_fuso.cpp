@@ -46,21 +46,7 @@ FinestraImpostaFuso::FinestraImpostaFuso() : OnlineDialog(QStringLiteral("Finest
 }
 
 void FinestraImpostaFuso::createControls() {
-    BarraStato = new QProgressBar(this);
-    BarraStato->setObjectName(QStringLiteral("BarraStato"));
-    BarraStato->setGeometry(71, 40, 330, 12);
-    BarraStato->setTextVisible(false);
-    BarraStato->hide();
-
-    TestoProgressione = makeStaticText(this, "TestoProgressione", QRect(70, 19, 316, 16), 12, true,
-                                       QStringLiteral("Verifico la connessione ..."));
-    TestoProgressione->hide();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(200);
-    connect(Timer1, &QTimer::timeout, this, &FinestraImpostaFuso::Timer1_Action);
+    createTransferControls(QRect(71, 40, 330, 12), QRect(70, 19, 316, 16));
 
     BottoneAnnulla =
         makePushButton(this, "BottoneAnnulla", QRect(239, 137, 70, 20), 12, QStringLiteral("Annulla"));
@@ -212,8 +198,7 @@ void FinestraImpostaFuso::StaticText3_Open() {
     if (app->ProxyServer.isEmpty())
         return;
     StaticText3->show();
-    StaticText3->setText(app->ProxyServer +
-                         (app->ProxyUserName.isEmpty() ? QString() : QStringLiteral(" (AUTH)")));
+    StaticText3->setText(proxyLine());
 }
 
 void FinestraImpostaFuso::Canvas1_Paint(QPainter& g) {
@@ -231,13 +216,7 @@ void FinestraImpostaFuso::BottoneCalcola_Action() {
     }
     BottoneCalcola->setEnabled(false);
     BottoneOK->setEnabled(false);
-    DownloadIniziato = true;
-    Canvas1->update();
-    Messaggio->hide();
-    TestoProgressione->show();
-    setBarBusy();
-    BarraStato->show();
-    Timer1->start();
+    startTransfer();
 }
 
 void FinestraImpostaFuso::Timer1_Action() {

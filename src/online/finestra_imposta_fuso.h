@@ -17,7 +17,6 @@ public:
 
     QPushButton* BottoneCalcola = nullptr;
     QPushButton* BottoneOK = nullptr;
-    StaticText* Messaggio = nullptr;
     PopupMenu* MenuTimeZones = nullptr;
     StaticText* StaticText1 = nullptr;
     EditField* EditFieldDiff = nullptr;
@@ -28,7 +27,7 @@ public:
 
     void Open();
     void TestoProgressione_Open();
-    void Timer1_Action();
+    void Timer1_Action() override;
     void BottoneAnnulla_Open();
     void BottoneAnnulla_Action();
     void BottoneCalcola_Open();

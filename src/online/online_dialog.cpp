@@ -43,6 +43,39 @@ OnlineDialog::OnlineDialog(const QString& name, int width, int height)
     setAutoFillBackground(true);
 }
 
+void OnlineDialog::createTransferControls(const QRect& bar, const QRect& caption) {
+    BarraStato = new QProgressBar(this);
+    BarraStato->setObjectName(QStringLiteral("BarraStato"));
+    BarraStato->setGeometry(bar);
+    BarraStato->setTextVisible(false);
+    BarraStato->hide();
+
+    TestoProgressione = makeStaticText(this, "TestoProgressione", caption, 12, true,
+                                       QStringLiteral("Verifico la connessione ..."));
+    TestoProgressione->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+}
+
+void OnlineDialog::startTransfer() {
+    DownloadIniziato = true;
+    Canvas1->update();
+    Messaggio->hide();
+    TestoProgressione->show();
+    setBarBusy();
+    BarraStato->show();
+    Timer1->start();
+}
+
+QString OnlineDialog::proxyLine() {
+    const App* app = App::current();
+    return app->ProxyServer + (app->ProxyUserName.isEmpty() ? QString() : QStringLiteral(" (AUTH)"));
+}
+
 void OnlineDialog::setBarBusy() {
     BarraStato->setRange(0, 0);
 }

@@ -23,6 +23,7 @@ public:
     QProgressBar* BarraStato = nullptr;
     Canvas* Canvas1 = nullptr;
     QPushButton* BottoneAnnulla = nullptr;
+    StaticText* Messaggio = nullptr;
 
     // The dialog's HTTP client (HttpSocketUpdate, HttpSocketFuso).
     HttpClient* httpClient() const { return m_http; }
@@ -40,6 +41,17 @@ protected:
     void setBarBusy();
     void setBarValue(int value);
 
+    // The status bar, the status caption (both hidden until a transfer starts) and the one-shot
+    // 200 ms timer that lets the dialog redraw before its request goes out.
+    void createTransferControls(const QRect& bar, const QRect& caption);
+    // The start of a transfer: busy icon, the question replaced by the status, then the timer.
+    void startTransfer();
+    // The proxy line of the dialog: the server, and "(AUTH)" when credentials go with the request;
+    // the password itself is never shown.
+    static QString proxyLine();
+
+    // The request itself, sent when the timer fires.
+    virtual void Timer1_Action() = 0;
     // The start button the failure handling enables again.
     virtual void enableStart() = 0;
     // Forgets the shared instance; the next reference creates a new window.
