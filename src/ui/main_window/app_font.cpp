@@ -1,12 +1,24 @@
 #include "ui/main_window/app_font.h"
 
+#include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 #include <QStringList>
 
 namespace {
 QString s_family;
 bool s_loaded = false;
+
+// An uncompressed resource is handed over in place; read from a file, the font database and each
+// FreeType face would keep a copy of their own.
+QByteArray fontData(const QString& path) {
+    const QResource res(path);
+    if (res.isValid() && res.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(res.data()), qsizetype(res.size()));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 void loadAppFonts() {
@@ -14,7 +26,7 @@ void loadAppFonts() {
         return;
     s_loaded = true;
     for (const char* file : {":/fonts/DejaVuSansCondensed.ttf", ":/fonts/DejaVuSansCondensed-Bold.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        const int id = QFontDatabase::addApplicationFontFromData(fontData(QString::fromLatin1(file)));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (s_family.isEmpty() && !families.isEmpty())
             s_family = families.first();

@@ -12,8 +12,10 @@ target_sources(zarvik_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/window1_layout_handlers.cpp
 )
 # The one font of the windows (DejaVu Sans Condensed; licence in fonts/LICENSE-DejaVu.txt).
+# Stored uncompressed: the faces are used in place from the program's image, with no copy on the heap.
 qt_add_resources(zarvik_ui "app_fonts"
   PREFIX "/fonts"
+  OPTIONS -no-compress
   BASE ${CMAKE_CURRENT_LIST_DIR}/fonts
   FILES ${CMAKE_CURRENT_LIST_DIR}/fonts/DejaVuSansCondensed.ttf
         ${CMAKE_CURRENT_LIST_DIR}/fonts/DejaVuSansCondensed-Bold.ttf
