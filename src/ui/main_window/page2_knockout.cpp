@@ -43,6 +43,8 @@ void scoreField(PageTable& t, const QString& name, int index, const QString& box
     c.fontPt = 12;
     c.bold = true;
     c.fillColor = kWhite;
+    // Two digits at most, centred in the narrow field.
+    c.align = Align::Center;
     c.maxLength = 2;
 }
 

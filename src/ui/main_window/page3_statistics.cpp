@@ -158,6 +158,8 @@ PageTable statisticsPageLayout() {
         // The first row's trailing blank is part of the design.
         c.text = QString::fromUtf8("Incontri 1° Turno \tIncontri 2° Turno\tTutti gli Incontri");
         c.fontPt = 12;
+        // The design selects no row; the first visit of the page picks one.
+        c.extra = QStringLiteral("listIndex=-1");
         c.enabled = false;
     }
     label(t, QStringLiteral("StaticText22"), -1, QString(), 304, 396, 80, 20, QStringLiteral("Visualizza:"),
