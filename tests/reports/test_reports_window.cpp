@@ -1,4 +1,5 @@
 // The schedule, time shift, statistics view, exports and page copy through the real main window.
+#include "../support/main_window_fixture.h"
 #include "app/modal_boxes.h"
 #include "data/app.h"
 #include "data/memory_credential_store.h"
@@ -15,46 +16,9 @@
 #include <QtTest>
 #include <memory>
 
-class TestReportsWindow : public QObject {
+class TestReportsWindow : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<App> m_app;
-    MemoryCredentialStore m_store;
-    QPointer<Window1> m_w;
-
-    void start(const QString& language = QStringLiteral("EN")) {
-        m_app = std::make_unique<App>();
-        m_app->credentials = &m_store;
-        m_app->Open(language);
-        m_app->dataDir = m_dir->path();
-        QVERIFY(m_app->LeggiDatabase());
-        m_app->ImpostaFlagIniziali();
-        m_app->ApplicaRigaImpostazioni();
-        m_w = Window1::instance();
-        m_w->show();
-    }
-    void stop() {
-        delete m_w.data();
-        m_app.reset();
-    }
-    QWidget* c(const char* name, int index = -1) {
-        QWidget* w = m_w->control(QString::fromLatin1(name), index);
-        if (!w)
-            qFatal("no control %s %d", name, index);
-        return w;
-    }
-    QString text(const char* name, int index = -1) { return controlText(c(name, index)); }
-    void type(const char* name, int index, const QString& keys) {
-        auto* field = qobject_cast<EditField*>(c(name, index));
-        field->setFocus();
-        field->selectAll();
-        if (keys.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        else
-            QTest::keyClicks(field, keys);
-    }
-    void showPage(int page) { m_w->tabPanel()->tabBar()->setCurrentIndex(page); }
     Listbox* list() { return qobject_cast<Listbox*>(c("ListBoxCalendario")); }
     QStringList clipboardLines() {
         m_w->CopiaDatiNegliAppunti();

@@ -1,5 +1,6 @@
 // The groups and knockout pages through the real main window, offscreen: typing, picking places,
 // switching pages, saving and reopening.
+#include "../support/main_window_fixture.h"
 #include "app/menu.h"
 #include "app/modal_boxes.h"
 #include "data/app.h"
@@ -28,51 +29,9 @@ QString colourOf(QWidget* w) {
 
 } // namespace
 
-class TestResultsWindow : public QObject {
+class TestResultsWindow : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<App> m_app;
-    MemoryCredentialStore m_store;
-    QPointer<Window1> m_w;
-
-    // Start-up as the splash does it, on the database in the test's folder.
-    void start(const QString& language = QStringLiteral("EN")) {
-        m_app = std::make_unique<App>();
-        m_app->credentials = &m_store;
-        m_app->Open(language);
-        m_app->dataDir = m_dir->path();
-        QVERIFY(m_app->LeggiDatabase());
-        m_app->ImpostaFlagIniziali();
-        m_app->ApplicaRigaImpostazioni();
-        m_w = Window1::instance();
-        m_w->show();
-    }
-
-    void stop() {
-        delete m_w.data();
-        m_app.reset();
-    }
-
-    QWidget* c(const char* name, int index = -1) {
-        QWidget* w = m_w->control(QString::fromLatin1(name), index);
-        if (!w)
-            qFatal("no control %s %d", name, index);
-        return w;
-    }
-    QString text(const char* name, int index = -1) { return controlText(c(name, index)); }
-
-    // Types into a field as a user does: focus, select all, keys.
-    void type(const char* name, int index, const QString& keys) {
-        auto* field = qobject_cast<EditField*>(c(name, index));
-        field->setFocus();
-        field->selectAll();
-        if (keys.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        else
-            QTest::keyClicks(field, keys);
-    }
-    void showPage(int page) { m_w->tabPanel()->tabBar()->setCurrentIndex(page); }
     void clickGroup(int g) { QTest::mouseClick(c("TastoGruppo", g - 1), Qt::LeftButton, {}, QPoint(10, 10)); }
     // The user picks a row of a place popup.
     void pickPlace(int place, int row) {
