@@ -1,6 +1,7 @@
 // Creating and showing Window1 against a bare program that creates as many plain widgets at the same
 // rectangles, offscreen. Run: build/bench/bench_layout   (peak memory: build/bench/bench_layout --peak)
 #include "data/app.h"
+#include "layout/bare_tree.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
@@ -14,26 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct Placed {
-    int page; // -1 = on the content area itself
-    QRect rect;
-};
-
-// Pages and rectangles of the real window's controls, so the bare program builds the same tree.
-std::vector<Placed> captureLayout() {
-    std::vector<Placed> out;
-    Window1* w = Window1::instance();
-    for (QWidget* c : w->controlsInCreationOrder()) {
-        int page = -1;
-        for (int v = 0; v < w->tabPanel()->pageCount(); ++v)
-            if (c->parentWidget() == w->tabPanel()->page(v))
-                page = v;
-        out.push_back({page, c->geometry()});
-    }
-    delete w;
-    return out;
-}
 
 const std::vector<Placed>& layout() {
     static const std::vector<Placed> placed = captureLayout();
@@ -49,18 +30,7 @@ void createAndShowWindow() {
 }
 
 void createAndShowBare() {
-    auto* top = new QWidget;
-    top->setFixedSize(593, 462);
-    QWidget* pages[4];
-    for (int v = 0; v < 4; ++v) {
-        pages[v] = new QWidget(top);
-        pages[v]->setGeometry(0, 0, 593, 462);
-        pages[v]->setVisible(v == 0);
-    }
-    for (const Placed& p : layout()) {
-        auto* c = new QWidget(p.page < 0 ? top : pages[p.page]);
-        c->setGeometry(p.rect);
-    }
+    QWidget* top = buildBareTree(layout());
     top->show();
     QCoreApplication::processEvents();
     top->repaint();

@@ -1,6 +1,7 @@
 // Phase times of creating, showing and deleting Window1 against the bare widget tree, medians of many
 // rounds. Under callgrind, --toggle-collect='*measuredRound*' counts one warm round:
 //   build/bench/bench_layout_profile [rounds]
+#include "bare_tree.h"
 #include "data/app.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
@@ -13,25 +14,6 @@
 #include <vector>
 
 namespace {
-
-struct Placed {
-    int page;
-    QRect rect;
-};
-
-std::vector<Placed> captureLayout() {
-    std::vector<Placed> out;
-    Window1* w = Window1::instance();
-    for (QWidget* c : w->controlsInCreationOrder()) {
-        int page = -1;
-        for (int v = 0; v < w->tabPanel()->pageCount(); ++v)
-            if (c->parentWidget() == w->tabPanel()->page(v))
-                page = v;
-        out.push_back({page, c->geometry()});
-    }
-    delete w;
-    return out;
-}
 
 struct Phases {
     double create = 0, show = 0, destroy = 0;
@@ -62,18 +44,7 @@ Phases bareRound(const std::vector<Placed>& layout) {
     Phases p;
     QElapsedTimer t;
     t.start();
-    auto* top = new QWidget;
-    top->setFixedSize(593, 462);
-    QWidget* pages[4];
-    for (int v = 0; v < 4; ++v) {
-        pages[v] = new QWidget(top);
-        pages[v]->setGeometry(0, 0, 593, 462);
-        pages[v]->setVisible(v == 0);
-    }
-    for (const Placed& pl : layout) {
-        auto* c = new QWidget(pl.page < 0 ? top : pages[pl.page]);
-        c->setGeometry(pl.rect);
-    }
+    QWidget* top = buildBareTree(layout);
     p.create = ms(t);
     top->show();
     QCoreApplication::processEvents();
