@@ -64,6 +64,8 @@ void HttpClient::get(const Request& request) {
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    if (!request.userAgent.isEmpty())
+        r.setHeader(QNetworkRequest::UserAgentHeader, request.userAgent);
     // Built afresh for each request: the credentials never reach a server when no proxy is set.
     if (viaProxy)
         r.setRawHeader("Proxy-Authorization", request.proxyAuthorization);
@@ -83,13 +85,18 @@ void HttpClient::get(const Request& request) {
             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
         }
     });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
+    // Every piece, not downloadProgress: Qt holds that back for 100 ms after the headers, so a body
+    // that came with them and then paused would never be shown.
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         m_idle.start();
+        // Nothing is read before the end: what the reply holds is all the body so far.
+        const qint64 received = reply->bytesAvailable();
         if (received > m_maxBytes) {
             m_failCode = kTooLargeCode;
             reply->abort();
             return;
         }
+        const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         emit receiveProgress(received, total > 0 ? total : 0);
     });
     connect(reply, &QNetworkReply::finished, this, &HttpClient::finish);

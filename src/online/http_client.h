@@ -21,6 +21,7 @@ public:
         int proxyPort = 80;
         bool proxyValid = true;        // false: the proxy setting names no usable port or host
         QByteArray proxyAuthorization; // sent only to a proxy
+        QByteArray userAgent;          // empty: Qt's own
     };
 
     // Codes of the failures the client itself decides; the others are QNetworkReply's own values.
@@ -44,7 +45,8 @@ public:
 
 signals:
     void connected();
-    // total is the announced Content-Length, 0 when there is none.
+    // After each piece of the body: the body bytes so far and the announced Content-Length, 0 when
+    // there is none.
     void receiveProgress(qint64 received, qint64 total);
     void connectionFailed(int code);
     void pageReceived(const QString& url, int status, const QByteArray& body);

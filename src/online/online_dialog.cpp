@@ -91,6 +91,7 @@ void OnlineDialog::sendRequest(const QString& url) {
     TestoProgressione->setText(app->MsgConnessioneinCorso);
     HttpClient::Request request;
     request.url = url;
+    request.userAgent = (QStringLiteral("Zarvik/") + app->AppVersion).toUtf8();
     if (!app->ProxyServer.isEmpty()) {
         const OnlineRules::ProxyEndpoint proxy = OnlineRules::splitProxy(app->ProxyServer);
         request.proxyHost = proxy.host;

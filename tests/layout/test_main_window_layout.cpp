@@ -1222,6 +1222,81 @@ private slots:
         QCOMPARE(differing, 0);
     }
 
+    // The legend box, as it draws itself: its frame holds all fourteen legend controls, whatever their
+    // parent, and its caption stands in the frame's top line.
+    void legendInsideItsFrame_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Italian") << "IT";
+        QTest::newRow("English") << "EN";
+    }
+    void legendInsideItsFrame() {
+        QFETCH(QString, language);
+        Window1* w = openWindow(language);
+        auto* box = w->control<GroupBox>(QStringLiteral("GroupBox3"));
+        QVERIFY(box);
+        QImage look(box->size(), QImage::Format_ARGB32_Premultiplied);
+        look.fill(Qt::transparent);
+        box->render(&look, QPoint(), QRegion(), QWidget::RenderFlags()); // the box alone, no children
+        // Frame lines and caption are drawn in strong strokes; the style may tint the inside faintly.
+        const auto inked = [&](int x, int y) { return qAlpha(look.pixel(x, y)) >= 30; };
+        const auto rowInk = [&](int y) {
+            int n = 0;
+            for (int x = 0; x < look.width(); ++x)
+                n += inked(x, y);
+            return n;
+        };
+        const auto columnInk = [&](int x) {
+            int n = 0;
+            for (int y = 0; y < look.height(); ++y)
+                n += inked(x, y);
+            return n;
+        };
+        int top = -1, bottom = -1, left = -1, right = -1;
+        for (int y = 0; y < look.height(); ++y)
+            if (rowInk(y) > look.width() / 2)
+                (top < 0 ? top : bottom) = y;
+        for (int x = 0; x < look.width(); ++x)
+            if (columnInk(x) > look.height() / 2)
+                (left < 0 ? left : right) = x;
+        QVERIFY2(top >= 0 && bottom > top && left >= 0 && right > left, "no frame drawn");
+
+        // The caption's strokes lie above and below the top line, between the side lines.
+        bool above = false, below = false;
+        for (int y = 0; y < top; ++y)
+            for (int x = left + 2; x < right - 2; ++x)
+                above = above || inked(x, y);
+        for (int y = top + 2; y < top + box->fontMetrics().height(); ++y)
+            for (int x = left + 2; x < right - 2; ++x)
+                below = below || inked(x, y);
+        QVERIFY2(above && below, qPrintable(QStringLiteral("caption not in the top line at y %1").arg(top)));
+
+        const QRect inside = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(1, 1, -1, -1);
+        int seen = 0;
+        for (int i = 0; i < 7; ++i) {
+            for (QWidget* c :
+                 {w->control(QStringLiteral("ColoreLegenda"), i), w->control(QStringLiteral("Legenda"), i)}) {
+                QVERIFY(c && !c->isHidden());
+                QRect r(c->mapTo(box->parentWidget(), QPoint()) - box->pos(), c->size());
+                // A text shows as far as it is written: text 6 is wider than the box by design.
+                if (auto* label = qobject_cast<StaticText*>(c))
+                    r.setWidth(QFontMetrics(label->font()).horizontalAdvance(label->text()));
+                QVERIFY2(inside.contains(r),
+                         qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, frame inside %6,%7 %8x%9")
+                                        .arg(c->objectName())
+                                        .arg(r.x())
+                                        .arg(r.y())
+                                        .arg(r.width())
+                                        .arg(r.height())
+                                        .arg(inside.x())
+                                        .arg(inside.y())
+                                        .arg(inside.width())
+                                        .arg(inside.height())));
+                ++seen;
+            }
+        }
+        QCOMPARE(seen, 14);
+    }
+
     // The separator draws its line itself; it must look as the style's sunken line does.
     void separatorLooksLikeFrameLine_data() {
         QTest::addColumn<QSize>("size");

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <memory>
 
 inline QByteArray httpResponse(int status, const QByteArray& body, bool withLength = true) {
     QByteArray r = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: text/plain\r\n";
@@ -17,7 +18,9 @@ inline QByteArray httpResponse(int status, const QByteArray& body, bool withLeng
 
 class FakeHttpServer : public QTcpServer {
 public:
-    enum class Mode { Answer, Silent };
+    // Answer: the response, then the end of the connection. Silent: nothing at all. Hold: the response,
+    // then the connection stays open without a further byte, as a server that pauses mid-body.
+    enum class Mode { Answer, Silent, Hold };
 
     FakeHttpServer() {
         listen(QHostAddress::LocalHost, 0);
@@ -50,11 +53,9 @@ public:
 
 private:
     void serve(QTcpSocket* socket) {
-        auto* buffer = new QByteArray;
-        connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
-            delete buffer;
-            socket->deleteLater();
-        });
+        // Owned by the connection below, so a socket still open when the server goes frees it too.
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
             buffer->append(socket->readAll());
             if (!buffer->contains("\r\n\r\n") || buffer->isEmpty())
@@ -64,7 +65,8 @@ private:
             if (mode == Mode::Silent)
                 return;
             socket->write(response);
-            socket->disconnectFromHost();
+            if (mode != Mode::Hold)
+                socket->disconnectFromHost();
         });
     }
 };

@@ -127,6 +127,17 @@ class TestOnlineDialogs : public QObject {
         return d;
     }
 
+    // The update, or a time-zone lookup for America/Chicago.
+    OnlineDialog* startTransfer(bool update) {
+        if (update)
+            return startUpdate();
+        FinestraImpostaFuso* d = FinestraImpostaFuso::instance();
+        d->show();
+        d->MenuTimeZones->setCurrentIndex(d->MenuTimeZones->findText(QStringLiteral("America/Chicago")));
+        d->BottoneCalcola->click();
+        return d;
+    }
+
     QString failure(int code) const {
         return m_app->MsgErroreDiConnessione + QStringLiteral(" (cod. %1)").arg(code);
     }
@@ -423,6 +434,65 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(d->TestoProgressione->text(), failure(code), kWait);
         QVERIFY(m_app->Riga == before);
         QVERIFY(d->BottoneOK->isEnabled());
+    }
+
+    // Part of the body comes with the headers, then the server pauses: the dialog shows the transfer
+    // at once, with the share of the announced length, in both dialogs.
+    void progressShownBeforeThePause_data() {
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        const QByteArray announced =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000\r\n\r\n";
+        const QByteArray unknown = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
+        QTest::newRow("update, a quarter") << true << announced << 250 << 100 << 25;
+        QTest::newRow("update, one byte short of the whole") << true << announced << 999 << 100 << 99;
+        QTest::newRow("update, no length: busy bar") << true << unknown << 250 << 0 << 0;
+        QTest::newRow("time zone, a quarter") << false << announced << 250 << 100 << 25;
+    }
+    void progressShownBeforeThePause() {
+        QFETCH(bool, update);
+        QFETCH(QByteArray, headers);
+        QFETCH(int, sent);
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        start();
+        useProxy();
+        m_server->mode = FakeHttpServer::Mode::Hold;
+        m_server->response = headers + QByteArray(sent, 'x');
+        OnlineDialog* d = startTransfer(update);
+        const QString receiving = update ? m_app->MsgAggiornamentoInCorso : m_app->MsgCalcoloTimezoneInCorso;
+        // Well inside the client's idle limit, far beyond the time the bytes take on the loopback.
+        QTRY_COMPARE_WITH_TIMEOUT(d->TestoProgressione->text(), receiving, 3000);
+        QCOMPARE(d->BarraStato->maximum(), maximum);
+        if (maximum > 0) // a busy bar has no value
+            QCOMPARE(d->BarraStato->value(), value);
+        QVERIFY(d->DownloadIniziato);
+    }
+
+    // Every request names the program and its version, through a proxy or straight to the server.
+    void requestsNameTheProgram_data() {
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<bool>("viaProxy");
+        QTest::newRow("update via proxy") << true << true;
+        QTest::newRow("update, no proxy") << true << false;
+        QTest::newRow("time zone via proxy") << false << true;
+    }
+    void requestsNameTheProgram() {
+        QFETCH(bool, update);
+        QFETCH(bool, viaProxy);
+        start();
+        if (viaProxy)
+            useProxy();
+        else
+            m_app->NomeDBOnLine = QStringLiteral("http://%1/zarvik/db.txt").arg(m_server->address());
+        m_server->response = httpResponse(404, "");
+        OnlineDialog* d = startTransfer(update);
+        QTRY_COMPARE_WITH_TIMEOUT(d->TestoProgressione->text(), failure(404), kWait);
+        QCOMPARE(m_server->requests.size(), 1);
+        QCOMPARE(m_server->header("User-Agent"), QByteArray("Zarvik/1.2"));
     }
 
     void newVersionQuestion_data() {

@@ -1,8 +1,11 @@
 // The results database's file type and the desktop entry, as the install step puts them in place.
+#include "data/app.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,7 +23,8 @@ private slots:
 
 private:
     QTemporaryDir m_prefix;
-    QTemporaryDir m_files;
+    QByteArray m_english;
+    QByteArray m_italian;
 };
 
 void TestFileType::initTestCase() {
@@ -38,8 +42,23 @@ void TestFileType::initTestCase() {
     update.start(QStringLiteral("update-mime-database"), {share + QStringLiteral("/mime")});
     QVERIFY(update.waitForFinished(60000));
     QVERIFY2(update.exitCode() == 0, update.readAllStandardError().constData());
-    // Read before the first QMimeDatabase use, which fixes the folders for the process.
+    // Read before the first QMimeDatabase use, which fixes the folders for the process; the system's
+    // own types, and no other copy of this package.
     qputenv("XDG_DATA_HOME", share.toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", "/usr/share");
+
+    // The program's own default databases, as it writes them at first start.
+    for (const QString& language : {QStringLiteral("EN"), QStringLiteral("IT")}) {
+        QTemporaryDir data;
+        App app;
+        app.Open(language);
+        app.dataDir = data.path();
+        QVERIFY(app.CreaNuovoDatabase());
+        QFile written(app.databasePath());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        (language == u"EN" ? m_english : m_italian) = written.readAll();
+    }
+    QVERIFY(m_english.startsWith("http://") && m_italian.startsWith("http://"));
 }
 
 void TestFileType::installedFiles_data() {
@@ -65,28 +84,53 @@ void TestFileType::mimeType_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("type");
-    const QByteArray db = "2006 World Cup - zarvikonlinedb\n1.2\n3<->0<->\n";
-    QTest::newRow("English database") << "Zarvik DB (EN).tdb" << db << "application/x-zarvik-tdb";
-    QTest::newRow("Italian database") << "Zarvik DB (ITA).tdb" << db << "application/x-zarvik-tdb";
-    QTest::newRow("upper-case extension") << "COPY.TDB" << db << "application/x-zarvik-tdb";
-    QTest::newRow("database under another name") << "results.txt" << db << "text/plain";
+    QTest::addColumn<bool>("byName"); // typed as a database by the name alone
+    const QString ours = QStringLiteral("application/x-zarvik-tdb");
+    const QString text = QStringLiteral("text/plain");
+    const QString binary = QStringLiteral("application/octet-stream");
+    QTest::newRow("English default database") << "Zarvik DB (EN).tdb" << m_english << ours << true;
+    QTest::newRow("Italian default database") << "Zarvik DB (ITA).tdb" << m_italian << ours << true;
+    QTest::newRow("database under another name") << "results 2006.tdb" << m_english << ours << false;
+    QTest::newRow("upper-case extension") << "COPY.TDB" << m_italian << ours << false;
+    QTest::newRow("no extension") << "worldcup" << m_english << ours << false;
+    QByteArray updated = m_english;
+    updated.replace(0, updated.indexOf('\n'),
+                    "http://mirror.example/zarvik/downloads/v1.3/<->1.3<->zarvikonlinedb");
+    QTest::newRow("header of an online update") << "updated.tdb" << updated << ours << false;
+    QTest::newRow("database with a text extension") << "results.txt" << m_english << text << false;
+    // Other programs' files that share the extension.
+    QByteArray noise(4096, Qt::Uninitialized);
+    QRandomGenerator random(2006);
+    for (char& c : noise)
+        c = char(random.bounded(256));
+    QTest::newRow("random binary .tdb") << "cache.tdb" << noise << binary << false;
+    QTest::newRow("binary .tdb with a text start")
+        << "registry.tdb" << (QByteArray("TDB file\n", 9) + QByteArray(64, '\0') + noise) << binary << false;
+    QTest::newRow("another program's text .tdb")
+        << "scores.tdb" << QByteArray("team;points\nalpha;3\n") << text << false;
+    QTest::newRow("the marker outside a header")
+        << "notes.tdb" << QByteArray("zarvikonlinedb\nsee line 1\n") << text << false;
+    QTest::newRow("text file") << "readme.txt" << QByteArray("Results of the world cup.\n") << text << false;
 }
 
 void TestFileType::mimeType() {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QString, type);
-    const QString path = m_files.filePath(name);
+    QFETCH(bool, byName);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
+    QCOMPARE(f.write(content), content.size());
     f.close();
     QMimeDatabase mimes;
     const QMimeType t = mimes.mimeTypeForFile(path);
     QCOMPARE(t.name(), type);
-    QVERIFY(t.inherits(QStringLiteral("text/plain")) || t.name() == u"text/plain");
-    if (type == u"application/x-zarvik-tdb") {
-        QCOMPARE(mimes.mimeTypeForFile(name, QMimeDatabase::MatchExtension).name(), type);
+    const QString ours = QStringLiteral("application/x-zarvik-tdb");
+    QCOMPARE(mimes.mimeTypeForFile(name, QMimeDatabase::MatchExtension).name() == ours, byName);
+    if (type == ours) {
+        QVERIFY(t.inherits(QStringLiteral("text/plain")));
         QCOMPARE(t.comment(), QStringLiteral("Zarvik results database"));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
@@ -950,6 +952,68 @@ void Separator::paintEvent(QPaintEvent*) {
 }
 
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+void GroupBox::setCaptionInBorder(bool inBorder) {
+    if (inBorder == m_captionInBorder)
+        return;
+    m_captionInBorder = inBorder;
+    update();
+}
+
+void GroupBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        m_styleFrameTopFor = QSize();
+    QGroupBox::changeEvent(event);
+}
+
+int GroupBox::styleFrameTop() {
+    // Styles differ in where they draw the frame inside the rectangle they are given (Fusion leaves a
+    // title's height free above it), so the offset is read from one drawing rather than assumed.
+    if (m_styleFrameTopFor == size())
+        return m_styleFrameTop;
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    QImage probe(size(), QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter p(&probe);
+        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &p, this);
+    }
+    m_styleFrameTop = 0;
+    for (int y = 0; y < probe.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+        if (std::any_of(row, row + probe.width(), [](QRgb px) { return qAlpha(px) != 0; })) {
+            m_styleFrameTop = y;
+            break;
+        }
+    }
+    m_styleFrameTopFor = size();
+    return m_styleFrameTop;
+}
+
+void GroupBox::paintEvent(QPaintEvent* event) {
+    if (!m_captionInBorder || title().isEmpty()) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    constexpr int kCaptionIndent = 8; // from the box's left edge
+    constexpr int kGap = 2;           // free line on each side of the caption
+    const QFontMetrics fm = fontMetrics();
+    const int lineY = fm.height() / 2;
+    const int shift = styleFrameTop();
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, lineY - shift, width(), height() - lineY + shift);
+    const QRect caption(kCaptionIndent, 0, fm.horizontalAdvance(title()), fm.height());
+
+    QPainter p(this);
+    p.save();
+    p.setClipRegion(QRegion(rect()).subtracted(caption.adjusted(-kGap, 0, kGap, 0)));
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &p, this);
+    p.restore();
+    style()->drawItemText(&p, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, palette(),
+                          isEnabled(), title(), QPalette::WindowText);
+}
 
 // --- ChasingArrows ------------------------------------------------------------------------------
 

@@ -307,6 +307,22 @@ class GroupBox : public QGroupBox, public ControlBase {
     Q_OBJECT
 public:
     explicit GroupBox(QWidget* parent = nullptr);
+
+    // The caption set into the frame's top line instead of above the frame, where the style puts it;
+    // for a box whose controls start close below its top.
+    void setCaptionInBorder(bool inBorder);
+    bool captionInBorder() const { return m_captionInBorder; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int styleFrameTop();
+
+    bool m_captionInBorder = false;
+    QSize m_styleFrameTopFor; // the size m_styleFrameTop was measured at; empty: not measured
+    int m_styleFrameTop = 0;
 };
 
 // Busy indicator: rotating arcs while visible.

@@ -166,6 +166,7 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
         auto* c = new GroupBox(page);
         applyFont(c, s);
         c->setTitle(s.text);
+        c->setCaptionInBorder(extraValue(s.extra, QStringLiteral("caption")) == u"border");
         c->setGeometry(r);
         w = c;
         base = c;

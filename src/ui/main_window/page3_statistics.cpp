@@ -190,6 +190,8 @@ PageTable statisticsPageLayout() {
         c.text = QStringLiteral("Legenda:");
         c.fontPt = 10;
         c.bold = true;
+        // The first legend row starts 16 pixels below the box's top: no room for a caption above the frame.
+        c.extra = QStringLiteral("caption=border");
     }
 
     // 4. Left column heads, swatch 0, the left head dividers.
