@@ -29,6 +29,7 @@
 #include <QTest>
 #include <csignal>
 #include <cstdio>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -182,6 +183,8 @@ int start(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A test that dies never leaves a child saving for ever.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     // An ordinary user's rights, so a read-only folder refuses root's writes too.
     if (qEnvironmentVariableIsSet("FAULT_CHILD_AS_NOBODY") && geteuid() == 0 &&
         (setgid(65534) != 0 || setuid(65534) != 0))
