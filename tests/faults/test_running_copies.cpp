@@ -116,7 +116,8 @@ void TestRunningCopies::readOnlyFolderRunsWithoutLock() {
         QFile f(db);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
     }
-    QVERIFY(QFile::setPermissions(db, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    QVERIFY(
+        QFile::setPermissions(db, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                   QFileDevice::ReadOther | QFileDevice::ExeOther));
     QProcessEnvironment env = offscreen();
@@ -124,7 +125,8 @@ void TestRunningCopies::readOnlyFolderRunsWithoutLock() {
     auto copy = startCopy(dir.path(), env);
     const bool shown = waitShown(*copy);
     const int status = shown ? quitCopy(*copy) : -1;
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(shown);
     QCOMPARE(status, 0);
     QVERIFY(!QFile::exists(db + QStringLiteral(".lock")));

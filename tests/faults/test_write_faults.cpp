@@ -179,8 +179,8 @@ void TestWriteFaults::writers() {
         QVERIFY(tiny->makeReadOnly());
     const QMap<QString, QByteArray> before = filesIn(disk);
 
-    QStringList args{QStringLiteral("write"), writer, dataDir, fault == u"limit" ? QStringLiteral("256")
-                                                                                 : QStringLiteral("0")};
+    QStringList args{QStringLiteral("write"), writer, dataDir,
+                     fault == u"limit" ? QStringLiteral("256") : QStringLiteral("0")};
     if (exporting)
         args.append(target);
     const ChildRun run = runChild(args);
@@ -231,7 +231,8 @@ void TestWriteFaults::killedWhileSaving() {
         QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
         const QByteArray now = bytesOf(db);
         QVERIFY2(now == contents[0] || now == contents[1],
-                 qPrintable(QStringLiteral("kill %1 (seed %2) left %3 bytes").arg(kill).arg(seed).arg(now.size())));
+                 qPrintable(
+                     QStringLiteral("kill %1 (seed %2) left %3 bytes").arg(kill).arg(seed).arg(now.size())));
     }
 
     const auto leftovers = [&] {
@@ -244,7 +245,8 @@ void TestWriteFaults::killedWhileSaving() {
     QVERIFY(holder.waitForReadyRead(10000));
     QCOMPARE(QString::fromUtf8(holder.readLine()).trimmed(), QStringLiteral("lock 0"));
     QCOMPARE(leftovers(), QStringList());
-    const QStringList planted{kDatabaseName + QStringLiteral(".QxWvEr"), kDatabaseName + QStringLiteral(".abcdef")};
+    const QStringList planted{kDatabaseName + QStringLiteral(".QxWvEr"),
+                              kDatabaseName + QStringLiteral(".abcdef")};
     const QStringList kept{kDatabaseName + QStringLiteral(".bak"), kDatabaseName + QStringLiteral(".Ab12cd"),
                            QStringLiteral("Zarvik DB (ITA).tdb.QxWvEr"), QStringLiteral("notes.QxWvEr")};
     for (const QString& name : planted + kept)
