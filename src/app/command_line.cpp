@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -17,6 +20,56 @@ bool takeValue(const QStringList& args, int& i, const QString& name, QString& va
         return false;
     value = args.at(++i);
     return true;
+}
+
+// Qt's own options, which its application object reads and removes; those of the first list take a value.
+const char* const kQtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                           "qwindowgeometry", "geometry", "qwindowtitle", "title",
+                                           "qwindowicon", "icon", "session", "display", "name",
+                                           "style", "stylesheet", "qmljsdebugger"};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
+
+// Passes over one of Qt's options ("-style fusion", "-style=fusion", "-reverse"); false when a is none.
+bool skipQtOption(const QStringList& args, int& i, StartOptions& options) {
+    const QString& a = args.at(i);
+    if (!a.startsWith(u'-') || a.startsWith(QStringLiteral("--")))
+        return false;
+    const qsizetype eq = a.indexOf(u'=');
+    const QString name = a.mid(1, eq < 0 ? -1 : eq - 1);
+    for (const char* flag : kQtFlags)
+        if (eq < 0 && name == QLatin1String(flag))
+            return true;
+    for (const char* option : kQtOptionsWithValue) {
+        if (name != QLatin1String(option))
+            continue;
+        QString value;
+        if (eq >= 0)
+            value = a.mid(eq + 1);
+        else if (i + 1 < args.size())
+            value = args.at(++i);
+        else
+            return false;
+        if (name == u"platform")
+            options.platform = value;
+        return true;
+    }
+    return false;
+}
+
+// Creates dir and its parents; false with the system's reason when that fails.
+bool makeDir(const QString& dir, QString* error) {
+    std::error_code ec;
+    const std::filesystem::path path(QDir::toNativeSeparators(dir).toStdU16String());
+    std::filesystem::create_directories(path, ec);
+    if (!ec && std::filesystem::is_directory(path, ec))
+        return true;
+    if (error) {
+        const QString reason = ec ? QString::fromLocal8Bit(ec.message().c_str())
+                                  : QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        *error = QStringLiteral("the folder \"%1\" cannot be created: %2")
+                     .arg(QDir::toNativeSeparators(dir), reason);
+    }
+    return false;
 }
 
 } // namespace
@@ -51,7 +104,7 @@ ParseResult parseCommandLine(const QStringList& args, StartOptions& options, QSt
                 return ParseResult::Error;
             }
             options.dataDir = value;
-        } else {
+        } else if (!skipQtOption(args, i, options)) {
             error = QStringLiteral("unknown argument: ") + a;
             return ParseResult::Error;
         }
@@ -67,11 +120,11 @@ bool isWritableDir(const QString& dir) {
     return probe.open();
 }
 
-QString resolveDataDir(const QString& option, const QString& appDir) {
+QString resolveDataDir(const QString& option, const QString& appDir, QString* error) {
     if (!option.isEmpty())
-        return QDir().mkpath(option) ? QDir(option).absolutePath() : QString();
+        return makeDir(option, error) ? QDir(option).absolutePath() : QString();
     if (isWritableDir(appDir))
         return QDir(appDir).absolutePath();
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir().mkpath(perUser) ? perUser : QString();
+    return makeDir(perUser, error) ? perUser : QString();
 }

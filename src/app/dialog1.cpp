@@ -98,7 +98,17 @@ void Dialog1::Inizializzazione() {
                 app->lastError);
     }
     app->ImpostaFlagIniziali();
-    app->ApplicaRigaImpostazioni();
+    if (!app->ApplicaRigaImpostazioni()) {
+        ModalBoxes::message(
+            ModalBoxes::Kind::Warning, QStringLiteral("Zarvik"),
+            (en ? QStringLiteral("The proxy password is now kept in the system keyring, but the results "
+                                 "database that still holds it could not be rewritten. Save the database "
+                                 "to take it out.\n\n")
+                : QStringLiteral("La password del proxy è ora nel portachiavi di sistema, ma non è stato "
+                                 "possibile riscrivere il database dei risultati che la contiene ancora. "
+                                 "Registra il database per toglierla.\n\n")) +
+                app->lastError);
+    }
 
     // Window1::Open closes this splash with close(); the deletion waits for the event loop.
     Window1* w = Window1::instance();

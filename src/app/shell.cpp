@@ -4,6 +4,7 @@
 #include "app/dialog1.h"
 #include "app/guarded_credential_store.h"
 #include "app/menu.h"
+#include "app/modal_boxes.h"
 #include "app/zarvik_application.h"
 #include "data/app.h"
 #include "data/keychain_credential_store.h"
@@ -42,14 +43,45 @@ void bindApplicationCommands() {
     bindTo("MakeDonation", &App::MakeDonation_Action);
 }
 
+namespace {
+
+// Qt's platform aborts when it finds no display; say so in one line instead.
+bool displayAvailable(const StartOptions& options) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return !options.platform.isEmpty() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    Q_UNUSED(options);
+    return true;
+#endif
+}
+
+// Another running copy has the database open: saving here would overwrite what it saves.
+void reportOpenElsewhere(const App& app) {
+    const QString path = QDir::toNativeSeparators(app.databasePath());
+    ModalBoxes::message(
+        ModalBoxes::Kind::Critical, QStringLiteral("Zarvik"),
+        app.isItalian()
+            ? QStringLiteral("Il database dei risultati \"%1\" è aperto in un'altra copia di Zarvik in "
+                             "esecuzione. Chiudi quella copia, poi avvia di nuovo il programma.")
+                  .arg(path)
+            : QStringLiteral("The results database \"%1\" is open in another running copy of Zarvik. "
+                             "Close that copy, then start the program again.")
+                  .arg(path));
+}
+
+} // namespace
+
 int run(int argc, char** argv, const RunHooks& hooks) {
     g_hooks = hooks;
-    ZarvikApplication qapp(argc, argv);
 
+    // Read before the application object exists, which needs a display: help and a bad option are
+    // answered anywhere.
     StartOptions options;
     QString error;
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
     switch (parseCommandLine(args, options, error)) {
     case ParseResult::Help:
         std::fputs(qPrintable(usageText()), stdout);
@@ -60,19 +92,29 @@ int run(int argc, char** argv, const RunHooks& hooks) {
     case ParseResult::Run:
         break;
     }
+    if (!displayAvailable(options)) {
+        std::fputs("zarvik: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                   stderr);
+        return 1;
+    }
+    ZarvikApplication qapp(argc, argv);
 
     int status = 0;
     try {
         App app;
-        app.dataDir = resolveDataDir(options.dataDir, QCoreApplication::applicationDirPath());
+        app.dataDir = resolveDataDir(options.dataDir, QCoreApplication::applicationDirPath(), &error);
         if (app.dataDir.isEmpty()) {
-            std::fprintf(stderr, "zarvik: no folder for the results database can be created\n");
+            std::fprintf(stderr, "zarvik: %s\n", qPrintable(error));
             return 1;
         }
         KeychainCredentialStore keychain;
         GuardedCredentialStore store(keychain, app);
         app.credentials = &store;
         app.Open(options.language);
+        if (app.lockDatabase() == App::DatabaseLock::OpenElsewhere) {
+            reportOpenElsewhere(app);
+            return 1;
+        }
 
         std::unique_ptr<Menu> menu(Menu::instance());
         bindApplicationCommands();

@@ -8,6 +8,7 @@
 #include <memory>
 
 class ICredentialStore;
+class QLockFile;
 class StatisticsRunner;
 
 constexpr int kDatabaseLines = 329;
@@ -99,8 +100,9 @@ public:
     // A non-empty field 5 (older files) is the unpadded Base64 password: it becomes ProxyPassword, goes
     // into the credential store at once, Riga(3) is rebuilt without it and, when the store took it, the
     // file is rewritten so the password leaves the disk. Otherwise the password comes from the store
-    // (empty when there is none or the store cannot be reached).
-    void ApplicaRigaImpostazioni();
+    // (empty when there is none or the store cannot be reached). False when that rewrite failed
+    // (lastError says why): the file is as it was and DatiModificati is raised, so it is written again.
+    bool ApplicaRigaImpostazioni();
     static constexpr double kMaxTimeZoneHours = 100000;
 
     // The 329 lines of a new database in AppLanguage ("IT" or "EN"; any other code gives empty lines).
@@ -123,6 +125,14 @@ public:
     // The last save could not put the proxy password in the credential store.
     bool proxyPasswordNotStored = false;
     QString databasePath() const;
+
+    // One running copy per database. Takes the lock beside the database for the rest of the run and,
+    // holding it, removes what a killed run's save left beside the database. OpenElsewhere: another
+    // running copy holds it, and nothing was touched. Unavailable: no lock can be made there (read-only
+    // folder, full disk); the run goes on without one.
+    enum class DatabaseLock { Held, OpenElsewhere, Unavailable };
+    DatabaseLock lockDatabase();
+    QString databaseLockPath() const;
     bool isEnglish() const; // AppLanguage equals "EN", ignoring case
     bool isItalian() const; // AppLanguage equals "IT", ignoring case
 
@@ -133,4 +143,5 @@ public:
 
 private:
     static App* s_current;
+    std::unique_ptr<QLockFile> m_databaseLock;
 };

@@ -1,11 +1,11 @@
 #include "data/database_file.h"
 
+#include "data/atomic_file.h"
 #include "data/credential_store.h"
 #include "data/text_rules.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -202,25 +202,6 @@ QByteArray serialize(const DatabaseLines& lines) {
     return text.toUtf8();
 }
 
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    const auto fail = [&](const QString& reason) {
-        if (error)
-            *error = path + QStringLiteral(": ") + reason;
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
-}
-
 } // namespace DatabaseFile
 
 namespace {
@@ -240,7 +221,7 @@ QString cleanSettingsField(QString value) {
 
 bool App::CreaNuovoDatabase() {
     QString error;
-    if (!DatabaseFile::writeAtomically(databasePath(), DatabaseFile::serialize(righeDatabaseIniziale()),
+    if (!AtomicFile::write(databasePath(), DatabaseFile::serialize(righeDatabaseIniziale()),
                                        &error)) {
         lastError = error;
         return false;
@@ -288,7 +269,7 @@ bool App::LeggiDatabase() {
 
 bool App::ScriviDatabase() {
     QString error;
-    if (!DatabaseFile::writeAtomically(databasePath(), DatabaseFile::serialize(Riga), &error)) {
+    if (!AtomicFile::write(databasePath(), DatabaseFile::serialize(Riga), &error)) {
         lastError = error;
         return false;
     }
@@ -328,7 +309,7 @@ void App::ImpostaFlagIniziali() {
     SospendiSensibilitaTabellone = false;
 }
 
-void App::ApplicaRigaImpostazioni() {
+bool App::ApplicaRigaImpostazioni() {
     const QString line = Riga[3];
     const qint64 group = TextRules::valInt(line);
     GruppoAttivo = group >= 1 && group <= 8 ? static_cast<int>(group) : 1;
@@ -347,14 +328,15 @@ void App::ApplicaRigaImpostazioni() {
             ProxyPassword = QString::fromLatin1(*decoded);
             AggiornaRigaImpostazioni();
             // The file keeps the old line until the store holds the password, so it is never lost.
-            if (credentials && credentials->writePassword(ProxyPassword)) {
-                const QString error = lastError;
-                ScriviDatabase();
-                lastError = error;
+            if (credentials && credentials->writePassword(ProxyPassword) && !ScriviDatabase()) {
+                // Still on disk: the next save, or the close prompt, writes the line without it.
+                DatiModificati = true;
+                return false;
             }
-            return;
+            return true;
         }
     }
     const std::optional<QString> stored = credentials ? credentials->readPassword() : std::nullopt;
     ProxyPassword = stored.value_or(QString());
+    return true;
 }

@@ -22,10 +22,6 @@ const DatabaseLines& defaultTexts(bool italian);
 // so the file always reads back as 329 lines.
 QByteArray serialize(const DatabaseLines& lines);
 
-// Writes bytes atomically: the old file stays whole until the new one is complete. On failure returns
-// false and sets error to the path and the reason.
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error);
-
 // Decimal text of a number; 0..99 point at static text, so they cost no allocation or reference count.
 QString numberText(qint64 value);
 

@@ -1,6 +1,7 @@
 target_sources(zarvik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/app.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/atomic_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/database_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/default_database.cpp
   ${CMAKE_CURRENT_LIST_DIR}/function_module.cpp

@@ -14,6 +14,9 @@ private slots:
     void help();
     void startsWithOptions_data();
     void startsWithOptions();
+    void withoutDisplay_data();
+    void withoutDisplay();
+    void dataDirNotCreatable();
 };
 
 namespace {
@@ -39,6 +42,7 @@ void TestCli::badArguments_data() {
     QTest::newRow("a file name") << QStringList{"results.tdb"} << "unknown argument: results.tdb";
     QTest::newRow("data folder missing") << QStringList{"--data-dir"} << "--data-dir needs a folder";
     QTest::newRow("empty data folder") << QStringList{"--data-dir="} << "--data-dir needs a folder";
+    QTest::newRow("Qt's option without its value") << QStringList{"-style"} << "unknown argument: -style";
 }
 
 void TestCli::badArguments() {
@@ -91,7 +95,66 @@ void TestCli::startsWithOptions() {
     QCOMPARE(p.state(), QProcess::Running);
     p.kill();
     p.waitForFinished();
-    QCOMPARE(QDir(dataDir).entryList(QDir::Files), QStringList{file});
+    // The lock of the killed run stays until the next start finds it stale.
+    QCOMPARE(QDir(dataDir).entryList(QDir::Files), (QStringList{file, file + QStringLiteral(".lock")}));
+}
+
+void TestCli::withoutDisplay_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: zarvik" << "";
+    QTest::newRow("help after Qt's own options")
+        << QStringList{"-reverse", "-style", "fusion", "--help"} << 0 << "Usage: zarvik" << "";
+    QTest::newRow("bad option") << QStringList{"--bogus"} << 2 << ""
+                                << "zarvik: unknown argument: --bogus\nUsage: zarvik";
+    QTest::newRow("normal start") << QStringList{} << 1 << ""
+                                  << "zarvik: no display to show the window on (neither DISPLAY nor "
+                                     "WAYLAND_DISPLAY is set)\n";
+}
+
+// Without any display the options are still read; a start says why it cannot show a window.
+void TestCli::withoutDisplay() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString dataDir = dir.filePath(QStringLiteral("data"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZARVIK_BINARY), args + QStringList{QStringLiteral("--data-dir"), dataDir});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), status);
+    const QString stdOut = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString stdErr = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
+    QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
+    if (status == 1)
+        QCOMPARE(stdErr, err);
+    QVERIFY(!QFile::exists(dataDir));
+}
+
+void TestCli::dataDirNotCreatable() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString dataDir = dir.filePath(QStringLiteral("file/data"));
+    QProcess p;
+    p.setProcessEnvironment(offscreen());
+    p.start(QStringLiteral(ZARVIK_BINARY), {QStringLiteral("--data-dir"), dataDir});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("zarvik: the folder \"%1\" cannot be created: Not a directory\n")
+                              .arg(dataDir)),
+             qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,6 +1,7 @@
 // The statistics view of the main window, its two exports and the clipboard copy of the shown page.
 #include "app/modal_boxes.h"
 #include "data/app.h"
+#include "data/atomic_file.h"
 #include "data/statistics_runner.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
@@ -10,9 +11,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 namespace {
 
@@ -28,18 +27,18 @@ ReportText::Language language() {
 
 // Writes the whole file or nothing: a failed export keeps the old file and says why.
 void writeExport(QWidget* parent, const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (ok)
+    QString error;
+    if (AtomicFile::write(path, bytes, &error))
         return;
     const bool italian = language() == ReportText::Language::Italian;
-    const QString reason = file.errorString();
     ModalBoxes::message(ModalBoxes::Kind::Warning,
                         italian ? QStringLiteral("Esportazione non riuscita")
                                 : QStringLiteral("Export failed"),
-                        (italian ? QStringLiteral("Impossibile scrivere il file \"%1\": %2")
-                                 : QStringLiteral("The file \"%1\" could not be written: %2"))
-                            .arg(QDir::toNativeSeparators(path), reason),
+                        (italian ? QStringLiteral("Impossibile scrivere il file; un file con lo stesso "
+                                                  "nome resta com'era.\n\n")
+                                 : QStringLiteral("The file could not be written; a file of that name "
+                                                  "is left as it was.\n\n")) +
+                            error,
                         parent);
 }
 

@@ -1,0 +1,137 @@
+// The whole program started twice on one database: the second copy is refused while the first runs,
+// and allowed once the first has quit or was killed.
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kDatabaseName = QStringLiteral("Zarvik DB (EN).tdb");
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One copy of the program on a data folder; its stdout holds "shown" once its main window is up.
+std::unique_ptr<QProcess> startCopy(const QString& dataDir, const QProcessEnvironment& env) {
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QStringLiteral(FAULT_CHILD), {QStringLiteral("run"), QStringLiteral("--data-dir"), dataDir});
+    return p;
+}
+
+bool waitShown(QProcess& p) {
+    if (!p.waitForStarted(10000))
+        return false;
+    QByteArray out;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 20000 && p.state() == QProcess::Running) {
+        p.waitForReadyRead(200);
+        out += p.readAllStandardOutput();
+        if (out.contains("shown\n"))
+            return true;
+    }
+    return false;
+}
+
+// Closes the main window through the child's stdin; the copy quits as a user's Quit does.
+int quitCopy(QProcess& p) {
+    p.write("quit\n");
+    p.closeWriteChannel();
+    if (!p.waitForFinished(15000))
+        return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QProcessEnvironment offscreen() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+} // namespace
+
+class TestRunningCopies : public QObject {
+    Q_OBJECT
+
+private slots:
+    void secondCopyRefused();
+    void readOnlyFolderRunsWithoutLock();
+};
+
+void TestRunningCopies::secondCopyRefused() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString db = dir.filePath(kDatabaseName);
+    auto first = startCopy(dir.path(), offscreen());
+    QVERIFY(waitShown(*first));
+    const QByteArray before = bytesOf(db);
+    QCOMPARE(before.count('\n'), 329);
+    const QDateTime modified = QFileInfo(db).lastModified();
+
+    // Refused while the first runs: one message naming the file, status 1, the file untouched.
+    auto second = startCopy(dir.path(), offscreen());
+    QVERIFY(second->waitForFinished(15000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 1);
+    const QString out = QString::fromUtf8(second->readAllStandardOutput());
+    QVERIFY2(!out.contains(QStringLiteral("shown")), qPrintable(out));
+    QCOMPARE(out.count(QStringLiteral("message: ")), 1);
+    QVERIFY2(out.contains(QStringLiteral("\"%1\" is open in another running copy of Zarvik").arg(db)),
+             qPrintable(out));
+    QCOMPARE(bytesOf(db), before);
+    QCOMPARE(QFileInfo(db).lastModified(), modified);
+
+    // Allowed once the first has quit.
+    QCOMPARE(quitCopy(*first), 0);
+    auto third = startCopy(dir.path(), offscreen());
+    QVERIFY(waitShown(*third));
+    // And once a copy was killed: its lock is stale.
+    third->kill();
+    QVERIFY(third->waitForFinished(10000));
+    QVERIFY(QFile::exists(db + QStringLiteral(".lock")));
+    auto fourth = startCopy(dir.path(), offscreen());
+    QVERIFY(waitShown(*fourth));
+    QCOMPARE(quitCopy(*fourth), 0);
+    QVERIFY(!QFile::exists(db + QStringLiteral(".lock")));
+    QCOMPARE(bytesOf(db), before);
+}
+
+// Where no lock can be made the program runs as it did before there was one.
+void TestRunningCopies::readOnlyFolderRunsWithoutLock() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString db = dir.filePath(kDatabaseName);
+    const QByteArray before = QByteArray("3<->0<->\n").repeated(329);
+    {
+        QFile f(db);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
+    }
+    QVERIFY(
+        QFile::setPermissions(db, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QProcessEnvironment env = offscreen();
+    env.insert(QStringLiteral("FAULT_CHILD_AS_NOBODY"), QStringLiteral("1"));
+    auto copy = startCopy(dir.path(), env);
+    const bool shown = waitShown(*copy);
+    const int status = shown ? quitCopy(*copy) : -1;
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(shown);
+    QCOMPARE(status, 0);
+    QVERIFY(!QFile::exists(db + QStringLiteral(".lock")));
+    QCOMPARE(bytesOf(db), before);
+}
+
+QTEST_GUILESS_MAIN(TestRunningCopies)
+#include "test_running_copies.moc"
