@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -69,17 +68,34 @@ bool write(const QString& path, const QByteArray& bytes, QString* error) {
     return true;
 }
 
+bool isLeftoverName(const QString& entry, const QString& name) {
+    // QSaveFile writes into an unnamed file and links it as "<name>.XXXXXX" just before the rename; where
+    // the file system has no unnamed files, it writes under that name from the start. The six letters are
+    // random, so a plain word ("backup", "BACKUP", "Backup") is a name a user chose and is kept; the few
+    // random names that look like one are left behind rather than risking a user's copy.
+    if (entry.size() != name.size() + 7 || !entry.startsWith(name) || entry.at(name.size()) != u'.')
+        return false;
+    const QStringView tail = QStringView(entry).mid(name.size() + 1);
+    bool lower = false, upperAfterFirst = false;
+    for (qsizetype i = 0; i < tail.size(); ++i) {
+        const char16_t c = tail[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            lower = true;
+        else if (c >= u'A' && c <= u'Z')
+            upperAfterFirst = upperAfterFirst || i > 0;
+        else
+            return false;
+    }
+    return lower && upperAfterFirst;
+}
+
 int removeLeftovers(const QString& path) {
     const QFileInfo target(path);
-    // QSaveFile writes into an unnamed file and links it as "<name>.XXXXXX" just before the rename; where
-    // the file system has no unnamed files, it writes under that name from the start.
-    static const QRegularExpression tail(QStringLiteral("^\\.[A-Za-z]{6}$"));
     const QString name = target.fileName();
     QDir dir = target.dir();
     int removed = 0;
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (entry.size() == name.size() + 7 && entry.startsWith(name) &&
-            tail.match(QStringView(entry).mid(name.size())).hasMatch() && dir.remove(entry))
+        if (isLeftoverName(entry, name) && dir.remove(entry))
             ++removed;
     }
     return removed;

@@ -11,8 +11,11 @@ namespace AtomicFile {
 bool write(const QString& path, const QByteArray& bytes, QString* error);
 
 // Removes the temporary files that a write to path leaves beside it when its process is killed
-// ("<name>.XXXXXX", six letters). Only the copy of the program that holds the lock of path may call it:
+// ("<name>.XXXXXX", six random letters; see isLeftoverName). Only the copy of the program that holds the lock of path may call it:
 // another copy's write in progress has the same name. Returns how many were removed.
 int removeLeftovers(const QString& path);
+
+// True when entry, a file name in the folder of the file called name, is one of those temporary files.
+bool isLeftoverName(const QString& entry, const QString& name);
 
 } // namespace AtomicFile

@@ -1,5 +1,6 @@
 // Every file the program writes, under a write that fails part-way: a file size limit (any user), a full,
 // nearly full or read-only disk (a real tmpfs of 16 KiB, as root), and a kill in the middle of a save.
+#include "data/atomic_file.h"
 #include "data/database_file.h"
 #include "data/function_module.h"
 #include "fault_lines.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -236,8 +236,11 @@ void TestWriteFaults::killedWhileSaving() {
     }
 
     const auto leftovers = [&] {
-        static const QRegularExpression pattern(QStringLiteral("^Zarvik DB \\(EN\\)\\.tdb\\.[A-Za-z]{6}$"));
-        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(pattern);
+        QStringList found;
+        for (const QString& entry : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            if (AtomicFile::isLeftoverName(entry, kDatabaseName))
+                found.append(entry);
+        return found;
     };
     // A copy holding the lock clears what the kills left; files of other names stay.
     QProcess holder;
@@ -246,8 +249,11 @@ void TestWriteFaults::killedWhileSaving() {
     QCOMPARE(QString::fromUtf8(holder.readLine()).trimmed(), QStringLiteral("lock 0"));
     QCOMPARE(leftovers(), QStringList());
     const QStringList planted{kDatabaseName + QStringLiteral(".QxWvEr"),
-                              kDatabaseName + QStringLiteral(".abcdef")};
+                              kDatabaseName + QStringLiteral(".abcDef")};
+    // A user's own copies beside the database are never taken for one.
     const QStringList kept{kDatabaseName + QStringLiteral(".bak"), kDatabaseName + QStringLiteral(".Ab12cd"),
+                           kDatabaseName + QStringLiteral(".backup"), kDatabaseName + QStringLiteral(".BACKUP"),
+                           kDatabaseName + QStringLiteral(".Backup"),
                            QStringLiteral("Zarvik DB (ITA).tdb.QxWvEr"), QStringLiteral("notes.QxWvEr")};
     for (const QString& name : planted + kept)
         QVERIFY(writeFile(dir.filePath(name), contents[0].left(100)));
