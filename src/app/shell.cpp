@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QPointer>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -70,6 +71,31 @@ void reportOpenElsewhere(const App& app) {
                   .arg(path));
 }
 
+// Messages while the platform starts are held back: a display that is named but cannot be reached ends
+// in Qt's fatal message and abort, which is said in one line instead; otherwise they pass on unchanged.
+QtMessageHandler g_previousHandler = nullptr;
+QStringList g_heldMessages;
+
+void holdPlatformMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        g_heldMessages.append(qFormatLogMessage(type, context, message));
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    if (!display.isEmpty())
+        std::fprintf(stderr, "zarvik: cannot open the display \"%s\"\n", display.constData());
+    else
+        std::fputs("zarvik: no display to show the window on could be opened\n", stderr);
+    std::_Exit(1);
+}
+
+void releasePlatformMessages() {
+    qInstallMessageHandler(g_previousHandler);
+    for (const QString& line : std::as_const(g_heldMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    g_heldMessages.clear();
+}
+
 } // namespace
 
 int run(int argc, char** argv, const RunHooks& hooks) {
@@ -97,7 +123,9 @@ int run(int argc, char** argv, const RunHooks& hooks) {
                    stderr);
         return 1;
     }
+    g_previousHandler = qInstallMessageHandler(holdPlatformMessages);
     ZarvikApplication qapp(argc, argv);
+    releasePlatformMessages();
 
     int status = 0;
     try {

@@ -251,10 +251,13 @@ void TestWriteFaults::killedWhileSaving() {
     const QStringList planted{kDatabaseName + QStringLiteral(".QxWvEr"),
                               kDatabaseName + QStringLiteral(".abcDef")};
     // A user's own copies beside the database are never taken for one.
-    const QStringList kept{kDatabaseName + QStringLiteral(".bak"), kDatabaseName + QStringLiteral(".Ab12cd"),
-                           kDatabaseName + QStringLiteral(".backup"), kDatabaseName + QStringLiteral(".BACKUP"),
+    const QStringList kept{kDatabaseName + QStringLiteral(".bak"),
+                           kDatabaseName + QStringLiteral(".Ab12cd"),
+                           kDatabaseName + QStringLiteral(".backup"),
+                           kDatabaseName + QStringLiteral(".BACKUP"),
                            kDatabaseName + QStringLiteral(".Backup"),
-                           QStringLiteral("Zarvik DB (ITA).tdb.QxWvEr"), QStringLiteral("notes.QxWvEr")};
+                           QStringLiteral("Zarvik DB (ITA).tdb.QxWvEr"),
+                           QStringLiteral("notes.QxWvEr")};
     for (const QString& name : planted + kept)
         QVERIFY(writeFile(dir.filePath(name), contents[0].left(100)));
 

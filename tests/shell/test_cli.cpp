@@ -104,14 +104,28 @@ void TestCli::withoutDisplay_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: zarvik" << "";
+    QTest::addColumn<QString>("display");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: zarvik"
+                          << ""
+                          << "";
     QTest::newRow("help after Qt's own options")
-        << QStringList{"-reverse", "-style", "fusion", "--help"} << 0 << "Usage: zarvik" << "";
+        << QStringList{"-reverse", "-style", "fusion", "--help"} << 0 << "Usage: zarvik"
+        << ""
+        << "";
     QTest::newRow("bad option") << QStringList{"--bogus"} << 2 << ""
-                                << "zarvik: unknown argument: --bogus\nUsage: zarvik";
+                                << "zarvik: unknown argument: --bogus\nUsage: zarvik"
+                                << "";
     QTest::newRow("normal start") << QStringList{} << 1 << ""
                                   << "zarvik: no display to show the window on (neither DISPLAY nor "
-                                     "WAYLAND_DISPLAY is set)\n";
+                                     "WAYLAND_DISPLAY is set)\n"
+                                  << "";
+    // A display that is named but has no server behind it.
+    QTest::newRow("unreachable display") << QStringList{} << 1 << ""
+                                         << "zarvik: cannot open the display \":7391\"\n"
+                                         << ":7391";
+    QTest::newRow("bad option, unreachable display") << QStringList{"--bogus"} << 2 << ""
+                                                     << "zarvik: unknown argument: --bogus\nUsage: zarvik"
+                                                     << ":7391";
 }
 
 // Without any display the options are still read; a start says why it cannot show a window.
@@ -120,11 +134,16 @@ void TestCli::withoutDisplay() {
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, display);
     QTemporaryDir dir;
     const QString dataDir = dir.filePath(QStringLiteral("data"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    if (!display.isEmpty()) {
+        QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)));
+        env.insert(QStringLiteral("DISPLAY"), display);
+    }
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(ZARVIK_BINARY), args + QStringList{QStringLiteral("--data-dir"), dataDir});
@@ -152,9 +171,10 @@ void TestCli::dataDirNotCreatable() {
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-    QVERIFY2(err.contains(QStringLiteral("zarvik: the folder \"%1\" cannot be created: Not a directory\n")
-                              .arg(dataDir)),
-             qPrintable(err));
+    QVERIFY2(
+        err.contains(
+            QStringLiteral("zarvik: the folder \"%1\" cannot be created: Not a directory\n").arg(dataDir)),
+        qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
