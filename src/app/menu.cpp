@@ -1,6 +1,7 @@
 #include "app/menu.h"
 
 #include "data/app.h"
+#include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 Menu* Menu::s_instance = nullptr;
 
@@ -89,6 +91,14 @@ Menu::Menu() {
             return false;
         });
     }
+    // The edit items' keys stay with the focused field; every other item's key is the command's.
+    QList<QKeySequence> commandKeys;
+    for (QAction* a : std::as_const(m_items))
+        if (!a->shortcut().isEmpty() &&
+            !std::any_of(std::begin(kEditItems), std::end(kEditItems),
+                         [a](const char* n) { return a->objectName() == QLatin1String(n); }))
+            commandKeys << a->shortcut();
+    EditField::setCommandKeys(commandKeys);
 
     connect(MenuArchivio, &QMenu::aboutToShow, this, &Menu::refresh);
     connect(MenuEdit, &QMenu::aboutToShow, this, &Menu::refresh);
@@ -99,6 +109,7 @@ Menu::Menu() {
 }
 
 Menu::~Menu() {
+    EditField::setCommandKeys({});
     if (s_instance == this)
         s_instance = nullptr;
     if (qApp)

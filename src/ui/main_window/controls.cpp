@@ -199,7 +199,35 @@ QString keyText(const QKeyEvent* event) {
 namespace {
 const QColor kFieldBorder(0x9A, 0x9A, 0x9A);
 const QColor kFieldFocusBorder(0x4A, 0x7F, 0xD0);
+
+QList<QKeySequence>& commandKeys() {
+    static QList<QKeySequence> keys;
+    return keys;
+}
+
+// A command key leaves the field: its shortcut override unclaimed, so the command's shortcut fires,
+// and its key press unhandled, so no binding of the line editor acts on it.
+bool passCommandKey(QEvent* e) {
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
+        return false;
+    if (!EditField::isCommandKey(*static_cast<QKeyEvent*>(e)))
+        return false;
+    e->ignore();
+    return true;
+}
 } // namespace
+
+void EditField::setCommandKeys(const QList<QKeySequence>& keys) {
+    commandKeys() = keys;
+}
+
+bool EditField::isCommandKey(const QKeyEvent& key) {
+    const QList<QKeySequence>& keys = commandKeys();
+    if (keys.isEmpty() || key.key() == 0 || key.key() == Qt::Key_unknown)
+        return false;
+    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    return keys.contains(pressed);
+}
 
 // The real line editor of a field: hooks go to the field, the unhooked base handlers serve the
 // events that reach the field itself.
@@ -219,6 +247,8 @@ public:
 
 protected:
     bool event(QEvent* e) override {
+        if (passCommandKey(e))
+            return false;
         // Tab never reaches keyPressEvent (focus handling takes it first), so the hooks sit here.
         if (e->type() == QEvent::KeyPress && m_owner->keyHooks(static_cast<QKeyEvent*>(e))) {
             e->accept();
@@ -470,6 +500,9 @@ void EditField::editorFocused() {
 }
 
 bool EditField::event(QEvent* e) {
+    // Also what the editor let pass comes here on its way to the window.
+    if (passCommandKey(e))
+        return false;
     // Keys sent to the field itself (the editor has the focus otherwise) go the editor's way.
     switch (e->type()) {
     case QEvent::KeyPress:

@@ -127,6 +127,12 @@ public:
     // Runs before keyDown on every key press; true = the key is dropped.
     std::function<bool(const QKeyEvent& key)> keyFilter;
 
+    // The keys of the program's commands. A field never takes them as editing keys of its own (an X11
+    // desktop binds Ctrl+U to "delete the line"): the command runs wherever the focus is, and where no
+    // command answers the key, the field's text stays as it is.
+    static void setCommandKeys(const QList<QKeySequence>& keys);
+    static bool isCommandKey(const QKeyEvent& key);
+
 signals:
     // As QLineEdit's: only when the text really changes, by code or by the user.
     void textChanged(const QString& text);
