@@ -100,6 +100,12 @@ Menu::Menu() {
             commandKeys << a->shortcut();
     EditField::setCommandKeys(commandKeys);
 
+    // A menu closed with Escape leaves the keyboard on the menu bar; the edit items still mean the field
+    // that had the focus before (the bar gives it back when it is done).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (qobject_cast<QMenuBar*>(now))
+            m_lastEdit = qobject_cast<QLineEdit*>(old);
+    });
     connect(MenuArchivio, &QMenu::aboutToShow, this, &Menu::refresh);
     connect(MenuEdit, &QMenu::aboutToShow, this, &Menu::refresh);
     // A disabled action's shortcut never fires, and Qt has no hook before a shortcut is matched:
@@ -173,9 +179,10 @@ QLineEdit* Menu::editTarget() const {
 }
 
 void Menu::refreshEditItems(bool askClipboard) {
-    if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* e = qobject_cast<QLineEdit*>(focus))
         m_lastEdit = e;
-    else if (!QApplication::activePopupWidget())
+    else if (!QApplication::activePopupWidget() && !qobject_cast<QMenuBar*>(focus))
         m_lastEdit = nullptr;
     QLineEdit* e = m_lastEdit;
     const bool editable = e && e->isEnabled() && !e->isReadOnly();

@@ -260,6 +260,16 @@ protected:
         QLineEdit::focusInEvent(e);
         m_owner->editorFocused();
     }
+    void focusOutEvent(QFocusEvent* e) override {
+        // The menu bar takes the keyboard only for a trip to its menus, as a popup does: the selection
+        // stays for the edit items there.
+        if (e->reason() == Qt::MenuBarFocusReason) {
+            QFocusEvent asPopup(e->type(), Qt::PopupFocusReason);
+            QLineEdit::focusOutEvent(&asPopup);
+            return;
+        }
+        QLineEdit::focusOutEvent(e);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         if (m_owner->pressHook(e))
             return;
