@@ -3,6 +3,7 @@
 #include "app/shell_fonts.h"
 #include "assets/picture_catalogue.h"
 #include "data/app.h"
+#include "ui/main_window/controls.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -82,6 +83,7 @@ FinestraRegistra::FinestraRegistra()
     connect(BottoneNo, &QPushButton::clicked, this, &FinestraRegistra::BottoneNo_Action);
     connect(BottoneAnnulla, &QPushButton::clicked, this, &FinestraRegistra::BottoneAnnulla_Action);
     connect(BottoneSi, &QPushButton::clicked, this, &FinestraRegistra::BottoneSi_Action);
+    setTabChain({BottoneNo, BottoneAnnulla, BottoneSi});
     BottoneSi->setFocus();
 }
 

@@ -69,6 +69,27 @@ QString controlText(const QWidget* widget) {
     return QString();
 }
 
+void setTabChain(const QList<QWidget*>& controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+        // The editor follows its field at once, so a Tab from it goes on to the next control.
+        if (auto* field = qobject_cast<EditField*>(w); field && field->existingEditor()) {
+            QWidget::setTabOrder(field, field->existingEditor());
+            previous = field->existingEditor();
+        }
+    }
+}
+
+QWidget* focusedControl() {
+    QWidget* w = QApplication::focusWidget();
+    if (w && qobject_cast<EditField*>(w->parentWidget()) && w->parentWidget()->focusProxy() == w)
+        return w->parentWidget();
+    return w;
+}
+
 // --- StaticText ---------------------------------------------------------------------------------
 
 StaticText::StaticText(QWidget* parent) : QWidget(parent) {}
