@@ -55,9 +55,11 @@ Menu::Menu() {
     // The enabling pass at the end of the constructor reaches the items through the accessor.
     s_instance = this;
     setObjectName(QStringLiteral("Menu"));
-    MenuArchivio = new QMenu(QStringLiteral(" File"));
+    // The '&' marks the mnemonic (Alt+F, Alt+E; the titles are the same in both languages): the bar
+    // shows the titles as they read, the letter underlined.
+    MenuArchivio = new QMenu(QStringLiteral(" &File"));
     MenuArchivio->setObjectName(QStringLiteral("MenuArchivio"));
-    MenuEdit = new QMenu(QStringLiteral("Edit"));
+    MenuEdit = new QMenu(QStringLiteral("&Edit"));
     MenuEdit->setObjectName(QStringLiteral("MenuEdit"));
 
     addItem(MenuArchivio, "SaveDatabase", "Registra Database Risultati", QKeySequence(Qt::CTRL | Qt::Key_S));

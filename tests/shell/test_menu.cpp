@@ -111,8 +111,9 @@ void TestMenu::cleanup() {
 void TestMenu::menuLayout() {
     startApp(QStringLiteral("EN"));
     Menu* m = Menu::instance();
-    QCOMPARE(m->MenuArchivio->title(), QStringLiteral(" File"));
-    QCOMPARE(m->MenuEdit->title(), QStringLiteral("Edit"));
+    // The titles read " File" and "Edit"; the '&' only marks the letter of Alt+F and Alt+E.
+    QCOMPARE(m->MenuArchivio->title(), QStringLiteral(" &File"));
+    QCOMPARE(m->MenuEdit->title(), QStringLiteral("&Edit"));
     const auto names = [](QMenu* menu) {
         QStringList out;
         for (QAction* a : menu->actions())

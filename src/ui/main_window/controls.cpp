@@ -10,8 +10,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
@@ -657,6 +659,11 @@ void EditField::dropEvent(QDropEvent* event) {
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
 
+void Canvas::setKeyboardButton(bool on) {
+    m_keyboardButton = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void Canvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!m_backdrop.isEmpty())
@@ -664,6 +671,27 @@ void Canvas::paintEvent(QPaintEvent*) {
             p.drawPixmap(0, 0, *pix);
     if (paint)
         paint(p);
+    if (m_keyboardButton && hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event) {
+    const bool press =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!m_keyboardButton || !press || (event->modifiers() & ~Qt::KeypadModifier) || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QPoint centre = rect().center();
+    if (mouseDown)
+        mouseDown(centre.x(), centre.y());
+    if (mouseUp)
+        mouseUp(centre.x(), centre.y());
+    event->accept();
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
@@ -1075,6 +1103,22 @@ TabPanel::TabPanel(QWidget* host, const QStringList& captions) : QWidget(host), 
         if (change)
             change();
     });
+    // The keys of a tab widget, wherever the focus is in the window.
+    const auto onKeys = [this, host](std::initializer_list<QKeyCombination> keys, int by) {
+        for (const QKeyCombination key : keys)
+            connect(new QShortcut(QKeySequence(key), host), &QShortcut::activated, this,
+                    [this, by] { stepPage(by); });
+    };
+    onKeys({Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, 1);
+    onKeys({Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab,
+            Qt::CTRL | Qt::Key_PageUp},
+           -1);
+}
+
+void TabPanel::stepPage(int by) {
+    const int n = m_bar->count();
+    if (n > 1)
+        m_bar->setCurrentIndex((m_bar->currentIndex() + by + n) % n);
 }
 
 void TabPanel::setValue(int value) {

@@ -180,14 +180,19 @@ public:
     explicit Canvas(QWidget* parent = nullptr);
     void setBackdrop(const QString& pictureName) { m_backdrop = pictureName; }
     QString backdrop() const { return m_backdrop; }
+    // A picture button: Tab reaches it (a click leaves the focus where it is) and Space or Return
+    // presses it as a click at its centre does.
+    void setKeyboardButton(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString m_backdrop;
+    bool m_keyboardButton = false;
 };
 
 class RectangleControl : public QWidget, public ControlBase {
@@ -357,6 +362,8 @@ protected:
 
 private:
     void showPage(int value);
+    // The next (1) or previous (-1) page, round the ends, through the tab bar as a click goes.
+    void stepPage(int by);
     QTabBar* m_bar;
     QList<QWidget*> m_pages;
 };
