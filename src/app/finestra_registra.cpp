@@ -54,7 +54,8 @@ FinestraRegistra::FinestraRegistra()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(360, 110);
-    setWindowTitle(QString());
+    // No title: given an empty one, the platform shows the program's name in its place.
+    setWindowTitle(QStringLiteral(" "));
 
     const bool en = App::current() && App::current()->isEnglish();
 

@@ -1,6 +1,7 @@
-// The menu shortcuts with a text field focused, on an X server: there the line edits bind keys of their
-// own (Ctrl+U deletes the whole line), which the offscreen platform does not.
+// What a desktop's X server shows that offscreen does not: the line edits' own key bindings (Ctrl+U
+// deletes the whole line) against the menu shortcuts, and the titles the windows carry there.
 #include "../support/main_window_fixture.h"
+#include "app/finestra_registra.h"
 #include "app/menu.h"
 #include "app/modal_boxes.h"
 #include "app/shell.h"
@@ -12,6 +13,10 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 class UrlRecorder : public QObject {
@@ -23,6 +28,40 @@ public slots:
 };
 
 namespace {
+
+// What the X server holds for a window, as xprop reads it.
+struct XProps {
+    QString wmName, netWmName;
+    QList<quint32> motifHints; // flags, functions, decorations, input mode, status
+};
+
+XProps readXProps(QWidget* w) {
+    QProcess p;
+    p.start(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("WM_NAME"),
+             QStringLiteral("_NET_WM_NAME"), QStringLiteral("_MOTIF_WM_HINTS")});
+    p.waitForFinished(5000);
+    XProps out;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+        const int eq = int(line.indexOf(QStringLiteral(" = ")));
+        if (eq < 0)
+            continue;
+        const QString key = line.left(line.indexOf(u'('));
+        QString value = line.mid(eq + 3);
+        if (value.startsWith(u'"') && value.endsWith(u'"'))
+            value = value.mid(1, value.size() - 2);
+        if (key == u"WM_NAME")
+            out.wmName = value;
+        else if (key == u"_NET_WM_NAME")
+            out.netWmName = value;
+        else if (key == u"_MOTIF_WM_HINTS")
+            for (const QString& n : value.split(u','))
+                out.motifHints << n.trimmed().toUInt(nullptr, 16);
+    }
+    return out;
+}
+
+constexpr quint32 kMotifFunctionsGiven = 0x1, kMotifFunctionClose = 0x20;
 
 struct Field {
     const char* name;
@@ -39,7 +78,7 @@ const Field kFields[] = {
 
 } // namespace
 
-class TestShortcutsX11 : public QObject, protected MainWindowFixture {
+class TestX11Desktop : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
     UrlRecorder m_urls;
@@ -178,6 +217,47 @@ private slots:
         QVERIFY(!FinestraAggiornaDB::existing());
     }
 
+    // The save prompt and the new-version question carry no title, not even the program's name; the
+    // prompt asks for no close box, and a close box where one is drawn means Cancel (prompt) or No.
+    void boxesWithoutTitle() {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty(),
+                 "xprop is missing: scripts/install-deps.sh installs it");
+        start();
+        FinestraRegistra* prompt = FinestraRegistra::instance();
+        prompt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(prompt));
+        const XProps p = readXProps(prompt);
+        QCOMPARE(p.wmName.trimmed(), QString());
+        QCOMPARE(p.netWmName.trimmed(), QString());
+        QCOMPARE(p.motifHints.size(), 5);
+        QVERIFY(p.motifHints[0] & kMotifFunctionsGiven);
+        QVERIFY(!(p.motifHints[1] & kMotifFunctionClose));
+        m_app->NumeroBottone = 0;
+        prompt->close(); // as the window manager closes it
+        QCOMPARE(m_app->NumeroBottone, 1);
+
+        ModalBoxes::setRecording(false);
+        XProps q;
+        bool closed = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || closed)
+                return;
+            q = readXProps(box);
+            closed = true;
+            box->close();
+        });
+        poll.start(20);
+        const bool yes = ModalBoxes::askYesNo(QStringLiteral("A new version is out.\r\rOpen its page?"));
+        poll.stop();
+        ModalBoxes::setRecording(true);
+        QVERIFY(closed);
+        QVERIFY(!yes);
+        QCOMPARE(q.wmName.trimmed(), QString());
+        QCOMPARE(q.netWmName.trimmed(), QString());
+    }
+
     // The edit keys stay the field's own: select all, copy, cut, paste, undo, delete.
     void editKeysStayWithTheField_data() {
         QTest::addColumn<int>("field");
@@ -214,8 +294,8 @@ private slots:
 
 int main(int argc, char** argv) {
     ZarvikApplication app(argc, argv);
-    TestShortcutsX11 t;
+    TestX11Desktop t;
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "test_shortcuts_x11.moc"
+#include "test_x11_desktop.moc"
