@@ -45,16 +45,8 @@ private slots:
         ModalBoxes::setRecording(true);
     }
     void cleanup() {
-        for (QWidget* dialog :
-             std::initializer_list<QWidget*>{FinestraRegistra::existing(), FinestraAggiornaDB::existing(),
-                                             FinestraImpostaFuso::existing(), FinestraProxy::existing()})
-            if (dialog)
-                dialog->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (m_w)
-            stop();
-        else
-            m_app.reset();
+        closeDialogs();
+        stop();
         ModalBoxes::takeShown();
         m_dir.reset();
     }

@@ -117,13 +117,9 @@ private slots:
         m_urls.urls.clear();
     }
     void cleanup() {
-        for (QWidget* dialog : std::initializer_list<QWidget*>{
-                 FinestraAggiornaDB::existing(), FinestraImpostaFuso::existing(), FinestraProxy::existing()})
-            if (dialog)
-                dialog->close();
+        closeDialogs();
         stop();
         delete Menu::existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Shell::clearRequestedExit();
         ModalBoxes::takeShown();
         m_dir.reset();
