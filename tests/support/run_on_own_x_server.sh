@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a test program on an X server of its own (Xvfb, the xcb platform), as on a user's desktop:
 # for what depends on the desktop's keyboard scheme, which the offscreen platform does not have.
-# Xvfb picks a free display itself (-displayfd), so parallel runs never meet; no window manager.
+# Xvfb picks a free display itself (-displayfd), so parallel runs never meet, and ends with the last
+# client (-terminate), also when this script is killed; no window manager.
 set -eu
 test_bin="$1"
 shift
@@ -17,7 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -terminate 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xpid=$!
 tries=0
 while [ ! -s "$tmp/display" ]; do
