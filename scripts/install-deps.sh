@@ -8,7 +8,7 @@ PACKAGES=(
   dbus dbus-x11 gnome-keyring libsecret-1-0
   fonts-dejavu-extra
   shared-mime-info desktop-file-utils
-  xvfb xauth
+  xvfb xauth x11-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -3,6 +3,7 @@
 #include "app/shell_fonts.h"
 #include "assets/picture_catalogue.h"
 #include "data/app.h"
+#include "ui/main_window/controls.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -53,7 +54,8 @@ FinestraRegistra::FinestraRegistra()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(360, 110);
-    setWindowTitle(QString());
+    // No title: given an empty one, the platform shows the program's name in its place.
+    setWindowTitle(QStringLiteral(" "));
 
     const bool en = App::current() && App::current()->isEnglish();
 
@@ -82,6 +84,7 @@ FinestraRegistra::FinestraRegistra()
     connect(BottoneNo, &QPushButton::clicked, this, &FinestraRegistra::BottoneNo_Action);
     connect(BottoneAnnulla, &QPushButton::clicked, this, &FinestraRegistra::BottoneAnnulla_Action);
     connect(BottoneSi, &QPushButton::clicked, this, &FinestraRegistra::BottoneSi_Action);
+    setTabChain({BottoneNo, BottoneAnnulla, BottoneSi});
     BottoneSi->setFocus();
 }
 

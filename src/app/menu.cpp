@@ -1,6 +1,7 @@
 #include "app/menu.h"
 
 #include "data/app.h"
+#include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 Menu* Menu::s_instance = nullptr;
 
@@ -53,9 +55,11 @@ Menu::Menu() {
     // The enabling pass at the end of the constructor reaches the items through the accessor.
     s_instance = this;
     setObjectName(QStringLiteral("Menu"));
-    MenuArchivio = new QMenu(QStringLiteral(" File"));
+    // The '&' marks the mnemonic (Alt+F, Alt+E; the titles are the same in both languages): the bar
+    // shows the titles as they read, the letter underlined.
+    MenuArchivio = new QMenu(QStringLiteral(" &File"));
     MenuArchivio->setObjectName(QStringLiteral("MenuArchivio"));
-    MenuEdit = new QMenu(QStringLiteral("Edit"));
+    MenuEdit = new QMenu(QStringLiteral("&Edit"));
     MenuEdit->setObjectName(QStringLiteral("MenuEdit"));
 
     addItem(MenuArchivio, "SaveDatabase", "Registra Database Risultati", QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -89,7 +93,21 @@ Menu::Menu() {
             return false;
         });
     }
+    // The edit items' keys stay with the focused field; every other item's key is the command's.
+    QList<QKeySequence> commandKeys;
+    for (QAction* a : std::as_const(m_items))
+        if (!a->shortcut().isEmpty() &&
+            !std::any_of(std::begin(kEditItems), std::end(kEditItems),
+                         [a](const char* n) { return a->objectName() == QLatin1String(n); }))
+            commandKeys << a->shortcut();
+    EditField::setCommandKeys(commandKeys);
 
+    // A menu closed with Escape leaves the keyboard on the menu bar; the edit items still mean the field
+    // that had the focus before (the bar gives it back when it is done).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (qobject_cast<QMenuBar*>(now))
+            m_lastEdit = qobject_cast<QLineEdit*>(old);
+    });
     connect(MenuArchivio, &QMenu::aboutToShow, this, &Menu::refresh);
     connect(MenuEdit, &QMenu::aboutToShow, this, &Menu::refresh);
     // A disabled action's shortcut never fires, and Qt has no hook before a shortcut is matched:
@@ -99,6 +117,7 @@ Menu::Menu() {
 }
 
 Menu::~Menu() {
+    EditField::setCommandKeys({});
     if (s_instance == this)
         s_instance = nullptr;
     if (qApp)
@@ -162,9 +181,10 @@ QLineEdit* Menu::editTarget() const {
 }
 
 void Menu::refreshEditItems(bool askClipboard) {
-    if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* e = qobject_cast<QLineEdit*>(focus))
         m_lastEdit = e;
-    else if (!QApplication::activePopupWidget())
+    else if (!QApplication::activePopupWidget() && !qobject_cast<QMenuBar*>(focus))
         m_lastEdit = nullptr;
     QLineEdit* e = m_lastEdit;
     const bool editable = e && e->isEnabled() && !e->isReadOnly();

@@ -40,7 +40,10 @@ bool askYesNo(const QString& text, QWidget* parent) {
     // A label breaks lines at LF only; the program's texts end their lines with CR.
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(u'\r', u'\n');
-    QMessageBox box(QMessageBox::Question, QString(), shown, QMessageBox::Yes | QMessageBox::No, parent);
+    // A blank title: an empty one would show the program's name. The close box, where the window manager
+    // draws one, answers No (the box's escape button).
+    QMessageBox box(QMessageBox::Question, QStringLiteral(" "), shown, QMessageBox::Yes | QMessageBox::No,
+                    parent);
     box.setDefaultButton(QMessageBox::Yes);
     // The text may hold downloaded parts: never let them be read as markup.
     box.setTextFormat(Qt::PlainText);

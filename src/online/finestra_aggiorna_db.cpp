@@ -37,6 +37,7 @@ FinestraAggiornaDB::FinestraAggiornaDB() : OnlineDialog(QStringLiteral("Finestra
     StaticText1_Open();
     StaticText2_Open();
     Open();
+    setTabChain({BottoneAnnulla, BottoneOK});
 }
 
 void FinestraAggiornaDB::createControls() {

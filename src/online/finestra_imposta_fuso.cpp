@@ -43,6 +43,7 @@ FinestraImpostaFuso::FinestraImpostaFuso() : OnlineDialog(QStringLiteral("Finest
     StaticText2_Open();
     StaticText3_Open();
     Open();
+    setTabChain({MenuTimeZones, BottoneCalcola, EditFieldDiff, BottoneAnnulla, BottoneOK});
 }
 
 void FinestraImpostaFuso::createControls() {

@@ -67,6 +67,9 @@ FinestraProxy::FinestraProxy()
     StaticText4_Open();
     Open();
     updateOk();
+    setTabChain({ProxyChk, ProxyField, UsernameField, PasswordField, BottoneAnnulla, BottoneSi});
+    // The tick box first: a keyboard user ticks it, tabs to the address and types.
+    ProxyChk->setFocus();
 }
 
 void FinestraProxy::createControls() {

@@ -12,6 +12,7 @@
 #include "ui/main_window/window1.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
@@ -54,6 +55,7 @@ private slots:
     void urlOpenerRefuses_data();
     void urlOpenerRefuses();
     void editItemsForwardToField();
+    void editItemsAfterEscapeFromAMenu();
     void onlineItemsCallTheirHandlers();
 
 private:
@@ -109,8 +111,9 @@ void TestMenu::cleanup() {
 void TestMenu::menuLayout() {
     startApp(QStringLiteral("EN"));
     Menu* m = Menu::instance();
-    QCOMPARE(m->MenuArchivio->title(), QStringLiteral(" File"));
-    QCOMPARE(m->MenuEdit->title(), QStringLiteral("Edit"));
+    // The titles read " File" and "Edit"; the '&' only marks the letter of Alt+F and Alt+E.
+    QCOMPARE(m->MenuArchivio->title(), QStringLiteral(" &File"));
+    QCOMPARE(m->MenuEdit->title(), QStringLiteral("&Edit"));
     const auto names = [](QMenu* menu) {
         QStringList out;
         for (QAction* a : menu->actions())
@@ -417,6 +420,44 @@ void TestMenu::editItemsForwardToField() {
     emit m->MenuEdit->aboutToShow();
     for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
         QVERIFY2(!m->item(QString::fromLatin1(name))->isEnabled(), name);
+}
+
+void TestMenu::editItemsAfterEscapeFromAMenu() {
+    startApp(QStringLiteral("EN"));
+    Window1* w = showMainWindow();
+    QVERIFY(w);
+    auto* field = w->control<EditField>(QStringLiteral("Risultato"), 0);
+    QVERIFY(field);
+    field->setFocus();
+    QTRY_VERIFY(field->existingEditor() && field->existingEditor()->hasFocus());
+    QTest::keyClicks(field->existingEditor(), QStringLiteral("12"));
+    field->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    Menu* m = Menu::instance();
+    QMenuBar* bar = w->menuBar();
+    const auto openWithMouse = [bar](QMenu* menu) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        return QTest::qWaitFor([menu] { return menu->isVisible(); });
+    };
+    // A menu opened with the mouse and closed with Escape leaves the menu bar holding the focus.
+    QVERIFY(openWithMouse(m->MenuArchivio));
+    QTest::keyClick(m->MenuArchivio, Qt::Key_Escape);
+    QTRY_VERIFY(!m->MenuArchivio->isVisible());
+    QVERIFY(bar->hasFocus());
+    QVERIFY(openWithMouse(m->MenuEdit));
+    for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+        QVERIFY2(m->item(QString::fromLatin1(name))->isEnabled(), name);
+    m->item(QStringLiteral("EditCut"))->trigger();
+    m->MenuEdit->close();
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    QVERIFY(openWithMouse(m->MenuArchivio));
+    QTest::keyClick(m->MenuArchivio, Qt::Key_Escape);
+    QVERIFY(openWithMouse(m->MenuEdit));
+    QVERIFY(m->item(QStringLiteral("EditUndo"))->isEnabled());
+    m->item(QStringLiteral("EditUndo"))->trigger();
+    m->MenuEdit->close();
+    QCOMPARE(field->text(), QStringLiteral("12"));
 }
 
 void TestMenu::onlineItemsCallTheirHandlers() {

@@ -276,7 +276,8 @@ void TestWindows::promptTexts() {
     QCOMPARE(p->BottoneAnnulla->text(), texts[2]);
     QCOMPARE(p->BottoneSi->text(), texts[3]);
     QCOMPARE(p->size(), QSize(360, 110));
-    QVERIFY(p->windowTitle().isEmpty());
+    // Blank, so that no name takes its place (what the window system shows is tested on X11).
+    QCOMPARE(p->windowTitle().trimmed(), QString());
     QVERIFY(!(p->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(p->BottoneSi->isDefault());
     // The message fits its box at its size.

@@ -6,6 +6,8 @@
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +30,14 @@ protected:
         m_app->ApplicaRigaImpostazioni();
         m_w = Window1::instance();
         m_w->show();
+    }
+
+    // Closes the dialogs a test left open, as their Cancel would, and lets them go.
+    static void closeDialogs() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w) && w->isVisible())
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void stop() {

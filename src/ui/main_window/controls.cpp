@@ -11,8 +11,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <algorithm>
@@ -69,6 +71,27 @@ QString controlText(const QWidget* widget) {
     if (auto* popup = qobject_cast<const QComboBox*>(widget))
         return popup->currentText();
     return QString();
+}
+
+void setTabChain(const QList<QWidget*>& controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+        // The editor follows its field at once, so a Tab from it goes on to the next control.
+        if (auto* field = qobject_cast<EditField*>(w); field && field->existingEditor()) {
+            QWidget::setTabOrder(field, field->existingEditor());
+            previous = field->existingEditor();
+        }
+    }
+}
+
+QWidget* focusedControl() {
+    QWidget* w = QApplication::focusWidget();
+    if (w && qobject_cast<EditField*>(w->parentWidget()) && w->parentWidget()->focusProxy() == w)
+        return w->parentWidget();
+    return w;
 }
 
 // --- StaticText ---------------------------------------------------------------------------------
@@ -201,7 +224,35 @@ QString keyText(const QKeyEvent* event) {
 namespace {
 const QColor kFieldBorder(0x9A, 0x9A, 0x9A);
 const QColor kFieldFocusBorder(0x4A, 0x7F, 0xD0);
+
+QList<QKeySequence>& commandKeys() {
+    static QList<QKeySequence> keys;
+    return keys;
+}
+
+// A command key leaves the field: its shortcut override unclaimed, so the command's shortcut fires,
+// and its key press unhandled, so no binding of the line editor acts on it.
+bool passCommandKey(QEvent* e) {
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
+        return false;
+    if (!EditField::isCommandKey(*static_cast<QKeyEvent*>(e)))
+        return false;
+    e->ignore();
+    return true;
+}
 } // namespace
+
+void EditField::setCommandKeys(const QList<QKeySequence>& keys) {
+    commandKeys() = keys;
+}
+
+bool EditField::isCommandKey(const QKeyEvent& key) {
+    const QList<QKeySequence>& keys = commandKeys();
+    if (keys.isEmpty() || key.key() == 0 || key.key() == Qt::Key_unknown)
+        return false;
+    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    return keys.contains(pressed);
+}
 
 // The real line editor of a field: hooks go to the field, the unhooked base handlers serve the
 // events that reach the field itself.
@@ -221,6 +272,8 @@ public:
 
 protected:
     bool event(QEvent* e) override {
+        if (passCommandKey(e))
+            return false;
         // Tab never reaches keyPressEvent (focus handling takes it first), so the hooks sit here.
         if (e->type() == QEvent::KeyPress && m_owner->keyHooks(static_cast<QKeyEvent*>(e))) {
             e->accept();
@@ -231,6 +284,16 @@ protected:
     void focusInEvent(QFocusEvent* e) override {
         QLineEdit::focusInEvent(e);
         m_owner->editorFocused();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        // The menu bar takes the keyboard only for a trip to its menus, as a popup does: the selection
+        // stays for the edit items there.
+        if (e->reason() == Qt::MenuBarFocusReason) {
+            QFocusEvent asPopup(e->type(), Qt::PopupFocusReason);
+            QLineEdit::focusOutEvent(&asPopup);
+            return;
+        }
+        QLineEdit::focusOutEvent(e);
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (m_owner->pressHook(e))
@@ -472,6 +535,9 @@ void EditField::editorFocused() {
 }
 
 bool EditField::event(QEvent* e) {
+    // Also what the editor let pass comes here on its way to the window.
+    if (passCommandKey(e))
+        return false;
     // Keys sent to the field itself (the editor has the focus otherwise) go the editor's way.
     switch (e->type()) {
     case QEvent::KeyPress:
@@ -595,6 +661,11 @@ void EditField::dropEvent(QDropEvent* event) {
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
 
+void Canvas::setKeyboardButton(bool on) {
+    m_keyboardButton = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void Canvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!m_backdrop.isEmpty())
@@ -602,6 +673,27 @@ void Canvas::paintEvent(QPaintEvent*) {
             p.drawPixmap(0, 0, *pix);
     if (paint)
         paint(p);
+    if (m_keyboardButton && hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event) {
+    const bool press =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!m_keyboardButton || !press || (event->modifiers() & ~Qt::KeypadModifier) || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QPoint centre = rect().center();
+    if (mouseDown)
+        mouseDown(centre.x(), centre.y());
+    if (mouseUp)
+        mouseUp(centre.x(), centre.y());
+    event->accept();
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
@@ -1075,6 +1167,22 @@ TabPanel::TabPanel(QWidget* host, const QStringList& captions) : QWidget(host), 
         if (change)
             change();
     });
+    // The keys of a tab widget, wherever the focus is in the window.
+    const auto onKeys = [this, host](std::initializer_list<QKeyCombination> keys, int by) {
+        for (const QKeyCombination key : keys)
+            connect(new QShortcut(QKeySequence(key), host), &QShortcut::activated, this,
+                    [this, by] { stepPage(by); });
+    };
+    onKeys({Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, 1);
+    onKeys({Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab,
+            Qt::CTRL | Qt::Key_PageUp},
+           -1);
+}
+
+void TabPanel::stepPage(int by) {
+    const int n = m_bar->count();
+    if (n > 1)
+        m_bar->setCurrentIndex((m_bar->currentIndex() + by + n) % n);
 }
 
 void TabPanel::setValue(int value) {

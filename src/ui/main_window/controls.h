@@ -44,6 +44,12 @@ ControlBase* controlBase(QWidget* widget);
 void setControlText(QWidget* widget, const QString& text);
 QString controlText(const QWidget* widget);
 
+// Tab visits the controls in this order (a field and its editor are one stop): the reading order of a
+// window, where the order of creation is that of the stacking.
+void setTabChain(const QList<QWidget*>& controls);
+// The control that holds the keyboard focus: the field, where its editor has it.
+QWidget* focusedControl();
+
 // A label that draws its text itself: always plain text (team names come from downloaded files),
 // never wrapped unless multi-line, clipped to its box. Far lighter than a QLabel, and the window has 375.
 class StaticText : public QWidget, public ControlBase {
@@ -127,6 +133,12 @@ public:
     // Runs before keyDown on every key press; true = the key is dropped.
     std::function<bool(const QKeyEvent& key)> keyFilter;
 
+    // The keys of the program's commands. A field never takes them as editing keys of its own (an X11
+    // desktop binds Ctrl+U to "delete the line"): the command runs wherever the focus is, and where no
+    // command answers the key, the field's text stays as it is.
+    static void setCommandKeys(const QList<QKeySequence>& keys);
+    static bool isCommandKey(const QKeyEvent& key);
+
 signals:
     // As QLineEdit's: only when the text really changes, by code or by the user.
     void textChanged(const QString& text);
@@ -168,14 +180,19 @@ public:
     explicit Canvas(QWidget* parent = nullptr);
     void setBackdrop(const QString& pictureName) { m_backdrop = pictureName; }
     QString backdrop() const { return m_backdrop; }
+    // A picture button: Tab reaches it (a click leaves the focus where it is) and Space or Return
+    // presses it as a click at its centre does.
+    void setKeyboardButton(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString m_backdrop;
+    bool m_keyboardButton = false;
 };
 
 class RectangleControl : public QWidget, public ControlBase {
@@ -361,6 +378,8 @@ protected:
 
 private:
     void showPage(int value);
+    // The next (1) or previous (-1) page, round the ends, through the tab bar as a click goes.
+    void stepPage(int by);
     QTabBar* m_bar;
     QList<QWidget*> m_pages;
 };

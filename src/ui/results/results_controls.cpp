@@ -59,6 +59,10 @@ ResultsControls::ResultsControls(Window1& window) : QObject(&window), m_window(w
                                                    int(field->selectedText().size()));
         };
     }
+    // The group buttons are reached with Tab, A to H, and pressed with Space or Return.
+    for (int i = 0; i < 8; ++i)
+        if (auto* button = window.control<Canvas>(QStringLiteral("TastoGruppo"), i))
+            button->setKeyboardButton(true);
     // Any edit of a group goal by the user (paste, cut, undo included) is an unsaved change.
     for (int i = 0; i < 12; ++i) {
         if (auto* field = window.control<EditField>(QStringLiteral("Risultato"), i))

@@ -1,0 +1,239 @@
+// A user without a mouse: Tab through every dialog in reading order, the pages and the groups of the
+// main window from the keyboard.
+#include "../support/main_window_fixture.h"
+#include "app/finestra_registra.h"
+#include "app/menu.h"
+#include "app/modal_boxes.h"
+#include "app/zarvik_application.h"
+#include "online/finestra_aggiorna_db.h"
+#include "online/finestra_imposta_fuso.h"
+#include "online/finestra_proxy.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+class TestKeyboard : public QObject, protected MainWindowFixture {
+    Q_OBJECT
+
+    static QString focusedName() {
+        QWidget* w = focusedControl();
+        return w ? w->objectName() : QString();
+    }
+
+    static QDialog* openDialog(const QString& name) {
+        QDialog* d = nullptr;
+        if (name == u"FinestraRegistra")
+            d = FinestraRegistra::instance();
+        else if (name == u"FinestraAggiornaDB")
+            d = FinestraAggiornaDB::instance();
+        else if (name == u"FinestraImpostaFuso")
+            d = FinestraImpostaFuso::instance();
+        else if (name == u"FinestraProxy")
+            d = FinestraProxy::instance();
+        d->show();
+        d->activateWindow();
+        return QTest::qWaitForWindowActive(d) ? d : nullptr;
+    }
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        ModalBoxes::setRecording(true);
+    }
+    void cleanup() {
+        closeDialogs();
+        stop();
+        ModalBoxes::takeShown();
+        m_dir.reset();
+    }
+
+    // Tab goes top to bottom and left to right, the dialog's buttons last, and round again;
+    // Shift+Tab the other way.
+    void dialogTabChain_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("save prompt") << "FinestraRegistra"
+                                     << "BottoneSi"
+                                     << QStringList{"BottoneNo", "BottoneAnnulla", "BottoneSi"};
+        QTest::newRow("online update") << "FinestraAggiornaDB"
+                                       << "BottoneOK" << QStringList{"BottoneAnnulla", "BottoneOK"};
+        QTest::newRow("time zone") << "FinestraImpostaFuso"
+                                   << "MenuTimeZones"
+                                   << QStringList{"MenuTimeZones", "BottoneCalcola", "EditFieldDiff",
+                                                  "BottoneAnnulla", "BottoneOK"};
+        QTest::newRow("proxy") << "FinestraProxy"
+                               << "ProxyChk"
+                               << QStringList{"ProxyChk",      "ProxyField",     "UsernameField",
+                                              "PasswordField", "BottoneAnnulla", "BottoneSi"};
+    }
+    void dialogTabChain() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, first);
+        QFETCH(QStringList, chain);
+        start();
+        // Every control enabled: a stored proxy ticks the box, a zero difference enables Compute.
+        m_app->ProxyServer = QStringLiteral("proxy.example:8080");
+        m_app->TimeZoneSecondsDiff = 0;
+        QDialog* d = openDialog(dialog);
+        QVERIFY(d);
+        QTRY_COMPARE(focusedName(), first);
+        // The chain as seen from the first control, round to it again.
+        const int at = int(chain.indexOf(first));
+        const QStringList round = chain.mid(at) + chain.mid(0, at) + QStringList{first};
+        QStringList forward{focusedName()};
+        for (int k = 0; k < chain.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << focusedName();
+        }
+        QCOMPARE(forward, round);
+        QStringList backward{focusedName()};
+        for (int k = 0; k < chain.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            backward.prepend(focusedName());
+        }
+        QCOMPARE(backward, round);
+    }
+
+    // Ctrl+Tab and Ctrl+PageDown, Ctrl+Shift+Tab and Ctrl+PageUp: the pages in turn, round the ends,
+    // each through the page change a click runs, from a goal field that has the focus.
+    void pagesFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QList<int>>("pages");
+        const QList<int> forward{1, 2, 3, 0}, backward{3, 2, 1, 0};
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << forward;
+        QTest::newRow("Ctrl+PageDown") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << forward;
+        QTest::newRow("Ctrl+Shift+Tab")
+            << int(Qt::Key_Tab) << int(Qt::ControlModifier | Qt::ShiftModifier) << backward;
+        QTest::newRow("Ctrl+Shift+Tab as X11 sends it")
+            << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << backward;
+        QTest::newRow("Ctrl+PageUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << backward;
+    }
+    void pagesFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QList<int>, pages);
+        start();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        int changes = 0;
+        m_w->setHandlerTrace([&changes](const char* method, int) {
+            if (qstrcmp(method, "TabPanel1_Change") == 0)
+                ++changes;
+        });
+        type("Risultato", 0, QStringLiteral("1"));
+        for (int k = 0; k < pages.size(); ++k) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_w.data();
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(m_w->tabPanel()->value(), pages[k]);
+            QCOMPARE(changes, k + 1);
+            QVERIFY(m_w->tabPanel()->page(pages[k])->isVisible());
+        }
+        // The first visits did what a click on their tabs does.
+        QVERIFY(!m_app->PrimoClickSulTabellone);
+        QVERIFY(!m_app->PrimoClickSulleStatistiche);
+        m_w->setHandlerTrace({});
+    }
+
+    // Tab reaches the group buttons A to H after the places; Space and Return choose a group as a click
+    // does. A click still leaves the focus in the goal field.
+    void groupButtonsFromTheKeyboard() {
+        start();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        QList<int> chosen;
+        m_w->setHandlerTrace([&chosen](const char* method, int index) {
+            if (qstrcmp(method, "TastoGruppo_MouseDown") == 0)
+                chosen << index;
+        });
+        c("MenuClassifica", 3)->setFocus();
+        QStringList visited;
+        for (int k = 0; k < 9; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << focusedName();
+        }
+        QCOMPARE(visited, (QStringList{"TastoGruppo_0", "TastoGruppo_1", "TastoGruppo_2", "TastoGruppo_3",
+                                       "TastoGruppo_4", "TastoGruppo_5", "TastoGruppo_6", "TastoGruppo_7",
+                                       "Risultato_0"}));
+        QVERIFY(chosen.isEmpty());
+
+        c("TastoGruppo", 2)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(m_app->GruppoAttivo, 3);
+        QTest::keyClick(c("TastoGruppo", 5), Qt::Key_Return);
+        QCOMPARE(m_app->GruppoAttivo, 6);
+        QTest::keyClick(c("TastoGruppo", 7), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(m_app->GruppoAttivo, 8);
+        QCOMPARE(chosen, (QList<int>{2, 5, 7}));
+        QVERIFY(m_app->DatiModificati);
+        // What shows is group H's, as after a click on H.
+        const QString shownByKey = text("Testo", 0);
+        QTest::mouseClick(c("TastoGruppo", 0), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(c("TastoGruppo", 7), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(text("Testo", 0), shownByKey);
+
+        type("Risultato", 1, QStringLiteral("2"));
+        QTest::mouseClick(c("TastoGruppo", 1), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(m_app->GruppoAttivo, 2);
+        QCOMPARE(focusedName(), QStringLiteral("Risultato_1"));
+        m_w->setHandlerTrace({});
+    }
+
+    // Alt+F and Alt+E open the menus in both languages; the Edit menu so opened acts on the goal field.
+    void menusFromTheKeyboard_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("EN") << "EN";
+        QTest::newRow("IT") << "IT";
+    }
+    void menusFromTheKeyboard() {
+        QFETCH(QString, language);
+        start(language);
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        Menu* m = Menu::instance();
+        type("Risultato", 0, QStringLiteral("12"));
+        qobject_cast<EditField*>(c("Risultato", 0))->selectAll();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(m->MenuArchivio->isVisible());
+        QTest::keyClick(m->MenuArchivio, Qt::Key_Escape);
+        QTRY_VERIFY(!m->MenuArchivio->isVisible());
+        QTest::keyClick(m_w->menuBar(), Qt::Key_Escape);
+        QTRY_COMPARE(focusedName(), QStringLiteral("Risultato_0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(m->MenuEdit->isVisible());
+        QVERIFY(m->item(QStringLiteral("EditCut"))->isEnabled());
+        m->item(QStringLiteral("EditCut"))->trigger();
+        m->MenuEdit->close();
+        QCOMPARE(text("Risultato", 0), QString());
+    }
+
+    // Tick "Use Proxy", Tab, type the address, Return.
+    void proxyFromTheKeyboard() {
+        start();
+        QDialog* d = openDialog(QStringLiteral("FinestraProxy"));
+        QVERIFY(d);
+        QTRY_COMPARE(focusedName(), QStringLiteral("ProxyChk"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(FinestraProxy::existing()->ProxyChk->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("ProxyField"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("proxy.example:8080"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!FinestraProxy::existing());
+        QCOMPARE(m_app->ProxyServer, QStringLiteral("proxy.example:8080"));
+        QVERIFY(m_app->DatiModificati);
+    }
+};
+
+int main(int argc, char** argv) {
+    ZarvikApplication app(argc, argv);
+    TestKeyboard t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_keyboard.moc"
