@@ -299,7 +299,9 @@ private slots:
         QTest::newRow("empty") << ""
                                << "";
         QTest::newRow("twenty digits") << "12345678901234567890"
-                                       << "1000000000000";
+                                       << "12345678901234567000";
+        QTest::newRow("decimal") << "0.3"
+                                 << "0.3";
     }
     void groupGoalStoredForm() {
         QFETCH(QString, typed);
