@@ -249,6 +249,10 @@ QByteArray serialize(const DatabaseLines& lines) {
             text += u'\n';
         }
     }
+    // A first line that starts with U+FEFF would be taken for a byte-order mark and lost: a mark of
+    // its own goes before it, which the reader takes off again.
+    if (text.startsWith(QChar(0xFEFF)))
+        return "\xEF\xBB\xBF" + text.toUtf8();
     return text.toUtf8();
 }
 

@@ -23,7 +23,8 @@ QString decodeText(QByteArrayView bytes);
 const DatabaseLines& defaultTexts(bool italian);
 
 // The bytes written for lines 1..329: UTF-8, "\n" after every line. CR and LF inside a line are left out,
-// so the file always reads back as 329 lines.
+// so the file always reads back as 329 lines. A first line that starts with U+FEFF gets a byte-order mark
+// before it, so it reads back whole.
 QByteArray serialize(const DatabaseLines& lines);
 
 // Writes bytes atomically: the old file stays whole until the new one is complete. On failure returns
