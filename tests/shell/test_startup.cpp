@@ -233,7 +233,8 @@ void TestStartup::unreadableDatabase() {
     if (folderInPlace) {
         QVERIFY(QDir().mkpath(path));
     } else if (kind == u"fifo") {
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        QCOMPARE(chmod(QFile::encodeName(path).constData(), 0666), 0);
     } else {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
