@@ -43,7 +43,8 @@ QString App::hoursText(double seconds) {
     // "2.5725799999999994"): the fewest digits that do are taken.
     for (int digits = 1; digits <= 17; ++digits) {
         char chars[32];
-        const auto end = std::to_chars(chars, chars + sizeof chars, hours, std::chars_format::scientific, digits - 1);
+        const auto end =
+            std::to_chars(chars, chars + sizeof chars, hours, std::chars_format::scientific, digits - 1);
         double candidate = 0;
         std::from_chars(chars, end.ptr, candidate);
         const QString text = TextRules::str(candidate);

@@ -6,9 +6,10 @@
 
 namespace DatabaseFile {
 
-// Lines 1..329 of a file's bytes. A UTF-8 BOM in the first three bytes is dropped; any other U+FEFF is kept.
-// Each line is UTF-8 when it is valid UTF-8, else Latin-1, so no byte is lost. The line end is the one the file uses most (CR LF, LF or CR); a stray other one stays
-// inside its line. Missing lines are empty, lines after 329 are ignored.
+// Lines 1..329 of a file's bytes. A UTF-8 BOM in the first three bytes is dropped; any other U+FEFF is
+// kept. Each line is UTF-8 when it is valid UTF-8, else Latin-1, so no byte is lost. The line end is the
+// one the file uses most (CR LF, LF or CR); a stray other one stays inside its line. Missing lines are
+// empty, lines after 329 are ignored.
 DatabaseLines parse(const QByteArray& file);
 // The same into existing lines, reusing their storage. A line equal to its counterpart in shared (when
 // given) takes that string, so the texts every database holds are kept once.

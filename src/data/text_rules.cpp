@@ -38,7 +38,8 @@ double val(QStringView text) {
     for (qsizetype k = first; k < i; ++k)
         chars[k - first] = static_cast<char>(text[k].unicode());
     double value = 0;
-    const auto result = std::from_chars(chars.data(), chars.data() + chars.size(), value, std::chars_format::fixed);
+    const auto result =
+        std::from_chars(chars.data(), chars.data() + chars.size(), value, std::chars_format::fixed);
     if (result.ec == std::errc::result_out_of_range) {
         // Too large for a double, or so small that it rounds to 0. No text holds an infinity.
         value = wholePart ? std::numeric_limits<double>::max() : 0.0;

@@ -5,15 +5,15 @@
 #include "fake_views.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <functional>
-#include <QElapsedTimer>
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -233,19 +233,25 @@ private slots:
         const QString bom = QString(QChar(0xFEFF));
         QTest::newRow("UTF-8 lines beside a Latin-1 line")
             << QByteArray("Deutschl\xC3\xA4nd\nCaf\xE9\nM\xC3\xBCller\n")
-            << QStringList{QString::fromUtf8("Deutschländ"), QString::fromUtf8("Café"), QString::fromUtf8("Müller")};
+            << QStringList{QString::fromUtf8("Deutschländ"), QString::fromUtf8("Café"),
+                           QString::fromUtf8("Müller")};
         QTest::newRow("the same with CR LF")
             << QByteArray("Deutschl\xC3\xA4nd\r\nCaf\xE9\r\nM\xC3\xBCller\r\n")
-            << QStringList{QString::fromUtf8("Deutschländ"), QString::fromUtf8("Café"), QString::fromUtf8("Müller")};
+            << QStringList{QString::fromUtf8("Deutschländ"), QString::fromUtf8("Café"),
+                           QString::fromUtf8("Müller")};
         QTest::newRow("Latin-1 first, UTF-8 after")
             << QByteArray("\xE0\n\xC3\xA0\n") << QStringList{QString::fromUtf8("à"), QString::fromUtf8("à")};
-        QTest::newRow("U+FEFF at the start of a line")
-            << QByteArray("a\n\xEF\xBB\xBF" "b\n") << QStringList{QStringLiteral("a"), bom + u'b'};
+        QTest::newRow("U+FEFF at the start of a line") << QByteArray("a\n\xEF\xBB\xBF"
+                                                                     "b\n")
+                                                       << QStringList{QStringLiteral("a"), bom + u'b'};
         QTest::newRow("U+FEFF alone on a line") << QByteArray("a\n\xEF\xBB\xBF\nc\n")
-                                               << QStringList{QStringLiteral("a"), bom, QStringLiteral("c")};
-        QTest::newRow("file's BOM, then U+FEFF") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\n")
-                                                  << QStringList{bom + u'a'};
-        QTest::newRow("U+FEFF inside a line") << QByteArray("a\xEF\xBB\xBF" "b\n") << QStringList{u'a' + bom + u'b'};
+                                                << QStringList{QStringLiteral("a"), bom, QStringLiteral("c")};
+        QTest::newRow("file's BOM, then U+FEFF") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                               "a\n")
+                                                 << QStringList{bom + u'a'};
+        QTest::newRow("U+FEFF inside a line") << QByteArray("a\xEF\xBB\xBF"
+                                                            "b\n")
+                                              << QStringList{u'a' + bom + u'b'};
         QTest::newRow("BOM bytes in a Latin-1 line")
             << QByteArray("x\n\xEF\xBB\xBF\xE9\n")
             << QStringList{QStringLiteral("x"), QString::fromLatin1("\xEF\xBB\xBF\xE9")};
@@ -358,7 +364,8 @@ private slots:
             writeBytes(target, numberedLines(329, "\n"));
             QVERIFY(QFile::link(target, env.path()));
         }
-        // A reader blocked on a pipe is let go after a while, so a fault fails the test instead of hanging it.
+        // A reader blocked on a pipe is let go after a while, so a fault fails the test instead of hanging
+        // it.
         std::atomic<bool> done{false};
         std::thread watchdog([&] {
             for (int i = 0; i < 100 && !done; ++i)

@@ -83,7 +83,8 @@ private slots:
         QTest::newRow("exact up to 2^53") << "9007199254740991" << qint64(9007199254740991);
         QTest::newRow("saturates") << "99999999999999999999" << TextRules::kMaxInteger;
         QTest::newRow("saturates, negative") << "-99999999999999999999" << -TextRules::kMaxInteger;
-        QTest::newRow("beyond a double") << QStringLiteral("1") + repeated('0', 400) << TextRules::kMaxInteger;
+        QTest::newRow("beyond a double")
+            << QStringLiteral("1") + repeated('0', 400) << TextRules::kMaxInteger;
     }
     void valInt() {
         QFETCH(QString, text);

@@ -738,7 +738,8 @@ private slots:
         QTest::newRow("5.50") << "5.50" << false << 0.0 << "";
         QTest::newRow("empty") << "" << false << 0.0 << "";
         QTest::newRow("+2") << "+2" << false << 0.0 << "";
-        for (const char* t : {"0.3", "0.6", "0.7", "1.7", "0.75", "1.75", "-0.0019444444444444444", "2.57258"})
+        for (const char* t :
+             {"0.3", "0.6", "0.7", "1.7", "0.75", "1.75", "-0.0019444444444444444", "2.57258"})
             QTest::newRow(t) << QString::fromLatin1(t) << true << QString::fromLatin1(t).toDouble() * 3600
                              << QString::fromLatin1(t);
         QTest::newRow("beyond the limit") << "200000" << true << App::kMaxTimeZoneHours * 3600 << "100000";

@@ -341,7 +341,8 @@ void TestOnlineRules::hoursThroughTheSettingsLine_data() {
     QTest::addColumn<double>("seconds");
     QTest::addColumn<QString>("shown");
     const double limit = App::kMaxTimeZoneHours * 3600;
-    for (const char* t : {"0", "-6", "5.5", "0.3", "0.6", "0.7", "1.7", "0.75", "1.75", "-0.0019444444444444444"})
+    for (const char* t :
+         {"0", "-6", "5.5", "0.3", "0.6", "0.7", "1.7", "0.75", "1.75", "-0.0019444444444444444"})
         QTest::newRow(t) << QString::fromLatin1(t) << QString::fromLatin1(t).toDouble() * 3600
                          << QString::fromLatin1(t);
     // seconds / 3600 is not 2.57258: the text is the one that gives back these seconds.
