@@ -22,10 +22,15 @@ double val(QStringView text) {
     const qsizetype first = i;
     bool any = false;
     bool wholePart = false;
+    // Whole numbers of up to 15 digits, as goals are, are exact when summed digit by digit.
+    double whole = 0;
     for (; isDigit(i); ++i) {
         any = true;
         wholePart = wholePart || text[i] != u'0';
+        whole = whole * 10 + (text[i].unicode() - u'0');
     }
+    if (any && i - first <= 15 && !(i < n && text[i] == u'.'))
+        return negative ? -whole : whole;
     if (i < n && text[i] == u'.') {
         ++i;
         for (; isDigit(i); ++i)
