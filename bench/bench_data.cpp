@@ -58,6 +58,24 @@ void BM_LeggiDatabaseFresh(benchmark::State& state) {
 }
 BENCHMARK(BM_LeggiDatabaseFresh);
 
+// The reader alone, on the bytes of a database in use (ASCII) and of one with accented names (UTF-8).
+void BM_ParseDatabase(benchmark::State& state) {
+    App app;
+    app.Open(QStringLiteral("EN"));
+    fillResults(app);
+    if (state.range(0)) {
+        for (int n = 5; n <= 251; n += 5)
+            app.Riga[n + 1] += QString::fromUtf8("\u00e4\u00f6");
+    }
+    const QByteArray bytes = DatabaseFile::serialize(app.Riga);
+    DatabaseLines lines;
+    for (auto _ : state) {
+        DatabaseFile::parseInto(lines, bytes, &DatabaseFile::defaultTexts(false));
+        benchmark::DoNotOptimize(lines[329]);
+    }
+}
+BENCHMARK(BM_ParseDatabase)->Arg(0)->Arg(1);
+
 void BM_DefaultDatabase(benchmark::State& state) {
     App app;
     app.Open(QStringLiteral("EN"));

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <algorithm>
+#include <charconv>
 
 App* App::s_current = nullptr;
 
@@ -47,4 +49,25 @@ bool App::isEnglish() const {
 
 bool App::isItalian() const {
     return TextRules::equalsCI(AppLanguage, u"IT");
+}
+
+double App::secondsOfHours(QStringView text) {
+    return std::clamp(TextRules::val(text), -kMaxTimeZoneHours, kMaxTimeZoneHours) * 3600;
+}
+
+QString App::hoursText(double seconds) {
+    const double hours = seconds / 3600;
+    // seconds / 3600 need not give back the hours that made the seconds ("2.57258" would come back as
+    // "2.5725799999999994"): the fewest digits that do are taken.
+    for (int digits = 1; digits <= 17; ++digits) {
+        char chars[32];
+        const auto end =
+            std::to_chars(chars, chars + sizeof chars, hours, std::chars_format::scientific, digits - 1);
+        double candidate = 0;
+        std::from_chars(chars, end.ptr, candidate);
+        const QString text = TextRules::str(candidate);
+        if (secondsOfHours(text) == seconds)
+            return text;
+    }
+    return TextRules::str(hours);
 }

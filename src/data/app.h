@@ -66,6 +66,8 @@ public:
     QString MsgCalcoloTimezoneInCorso;
 
     // --- Data operations ---------------------------------------------------------------------
+    // Stores group g's goals (normal form) and places from the group page. A place line that changes
+    // raises TabelloneDaAggiornare and AlberoTabelloneDaAggiornare, so the bracket is seeded again.
     void AggiornaDatiGruppo(int g);
     // Name of the flag picture in the catalogue; empty for no picture.
     QString AssegnaBandiera(const QString& name) const;
@@ -96,14 +98,24 @@ public:
     // Start-up: gives the eleven start flags their values, in the documented order.
     void ImpostaFlagIniziali();
     // Start-up: applies the settings line Riga(3). Group = leading number of the whole line (outside
-    // 1..8 reads as 1); hours x 3600 clamped to +-kMaxTimeZoneHours; proxy server and user as they stand.
+    // 1..8 reads as 1); hours by secondsOfHours; proxy server and user as they stand.
     // A non-empty field 5 (older files) is the unpadded Base64 password: it becomes ProxyPassword, goes
     // into the credential store at once, Riga(3) is rebuilt without it and, when the store took it, the
     // file is rewritten so the password leaves the disk. Otherwise the password comes from the store
     // (empty when there is none or the store cannot be reached). False when that rewrite failed
     // (lastError says why): the file is as it was and DatiModificati is raised, so it is written again.
     bool ApplicaRigaImpostazioni();
+
+    // The one limit of a time difference, whether typed in the main window's hours fields or the
+    // time-zone dialog, read from the settings line or found on a time-zone page (at most 26 hours
+    // there). 100,000 hours (about 11 years) lies far beyond any real difference and keeps every shifted
+    // kick-off within the dates that can be shown.
     static constexpr double kMaxTimeZoneHours = 100000;
+    // Seconds of an hours text: its leading number clamped to +-kMaxTimeZoneHours, times 3600.
+    static double secondsOfHours(QStringView text);
+    // The number text of a time difference in hours: the shortest one that secondsOfHours reads back as
+    // the same seconds, so a typed difference keeps its text through OK, save and reload.
+    static QString hoursText(double seconds);
 
     // The 329 lines of a new database in AppLanguage ("IT" or "EN"; any other code gives empty lines).
     DatabaseLines righeDatabaseIniziale() const;

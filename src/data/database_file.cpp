@@ -6,10 +6,18 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace DatabaseFile {
 
@@ -18,6 +26,7 @@ namespace {
 enum class Encoding { Ascii, Utf8, Latin1 };
 
 // Strict UTF-8 (shortest forms, no surrogates, nothing above U+10FFFF), else Latin-1, which loses no byte.
+// Asked line by line: one line written by another program in Latin-1 leaves the others UTF-8.
 Encoding detectEncoding(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
@@ -107,7 +116,50 @@ qsizetype findLineEnd(QByteArrayView bytes, qsizetype from, QByteArrayView end) 
     return bytes.size();
 }
 
+// A decoder that keeps a U+FEFF at the start of what it decodes: only the file's first bytes can be a
+// byte-order mark, and those are taken off before.
+QStringDecoder lineDecoder() {
+    return QStringDecoder(QStringConverter::Utf8,
+                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+}
+
+// A line that detectEncoding found to be UTF-8, decoded into the storage target already has.
+void decodeUtf8Into(QString& target, QByteArrayView line, QStringDecoder& decoder) {
+    target.resize(line.size());
+    const QChar* end = decoder.appendToBuffer(target.data(), line);
+    target.truncate(end - target.constData());
+}
+
+QByteArrayView withoutBom(QByteArrayView bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
 } // namespace
+
+QString decodeText(QByteArrayView bytes) {
+    bytes = withoutBom(bytes);
+    QStringDecoder decoder = lineDecoder();
+    QString text;
+    text.reserve(bytes.size());
+    QString line;
+    qsizetype start = 0;
+    while (true) {
+        qsizetype at = start;
+        while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n')
+            ++at;
+        const QByteArrayView piece = bytes.sliced(start, at - start);
+        if (detectEncoding(piece) == Encoding::Utf8) {
+            decodeUtf8Into(line, piece, decoder);
+            text += line;
+        } else {
+            text += QLatin1String(piece.data(), piece.size());
+        }
+        if (at == bytes.size())
+            return text;
+        text += QLatin1Char(bytes[at]);
+        start = at + 1;
+    }
+}
 
 QString numberText(qint64 value) {
     constexpr int kStatic = 100;
@@ -142,11 +194,9 @@ bool smallNumber(QByteArrayView line, qint64* value) {
 } // namespace
 
 void parseInto(DatabaseLines& lines, const QByteArray& file, const DatabaseLines* shared) {
-    QByteArrayView bytes(file);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
+    const QByteArrayView bytes = withoutBom(file);
     // Lines are decoded one by one, into the strings already there: no copy of the whole text is made.
-    const Encoding encoding = detectEncoding(bytes);
+    QStringDecoder decoder = lineDecoder();
     const QByteArrayView end = detectLineEnd(bytes);
     qsizetype start = 0;
     for (int n = 1; n <= kDatabaseLines; ++n) {
@@ -161,8 +211,8 @@ void parseInto(DatabaseLines& lines, const QByteArray& file, const DatabaseLines
         qint64 number;
         if (smallNumber(line, &number))
             target = numberText(number);
-        else if (encoding == Encoding::Utf8)
-            target = QString::fromUtf8(line);
+        else if (detectEncoding(line) == Encoding::Utf8)
+            decodeUtf8Into(target, line, decoder);
         else if (shared && !(*shared)[n].isEmpty() && (*shared)[n] == latin1)
             target = (*shared)[n];
         else
@@ -199,6 +249,10 @@ QByteArray serialize(const DatabaseLines& lines) {
             text += u'\n';
         }
     }
+    // A first line that starts with U+FEFF would be taken for a byte-order mark and lost: a mark of
+    // its own goes before it, which the reader takes off again.
+    if (text.startsWith(QChar(0xFEFF)))
+        return "\xEF\xBB\xBF" + text.toUtf8();
     return text.toUtf8();
 }
 
@@ -252,11 +306,37 @@ bool App::LeggiDatabase() {
         lastError = path + QStringLiteral(": a folder stands where the file should be");
         return false;
     }
-    QFile file(path);
+    // A pipe, socket or device would block the read or never end it. A link to a file is followed.
+    const QString notAFile = path + QStringLiteral(": not a regular file");
+    if (status.type() != std::filesystem::file_type::regular) {
+        lastError = notAFile;
+        return false;
+    }
+    QFile file;
+#ifdef Q_OS_UNIX
+    // What stands there may have changed since the look above: opened without waiting, and looked at again.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        lastError = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        lastError = notAFile;
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        lastError = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+#else
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
         lastError = path + QStringLiteral(": ") + file.errorString();
         return false;
     }
+#endif
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         lastError = path + QStringLiteral(": ") + file.errorString();
@@ -291,7 +371,7 @@ bool App::ComandoSalva() {
 
 void App::AggiornaRigaImpostazioni() {
     const int group = GruppoAttivo >= 1 && GruppoAttivo <= 8 ? GruppoAttivo : 1;
-    Riga[3] = QString::number(group) + kSeparator + TextRules::str(TimeZoneSecondsDiff / 3600) + kSeparator +
+    Riga[3] = QString::number(group) + kSeparator + hoursText(TimeZoneSecondsDiff) + kSeparator +
               cleanSettingsField(ProxyServer) + kSeparator + cleanSettingsField(ProxyUserName) + kSeparator;
 }
 
@@ -314,9 +394,7 @@ bool App::ApplicaRigaImpostazioni() {
     const qint64 group = TextRules::valInt(line);
     GruppoAttivo = group >= 1 && group <= 8 ? static_cast<int>(group) : 1;
     const QString sep = kSeparator;
-    const double hours =
-        std::clamp(TextRules::val(TextRules::field(line, sep, 2)), -kMaxTimeZoneHours, kMaxTimeZoneHours);
-    TimeZoneSecondsDiff = hours * 3600;
+    TimeZoneSecondsDiff = secondsOfHours(TextRules::field(line, sep, 2));
     ProxyServer = TextRules::field(line, sep, 3);
     ProxyUserName = TextRules::field(line, sep, 4);
 

@@ -249,7 +249,7 @@ DatabaseLines App::righeDatabaseIniziale() const {
     DatabaseLines lines = DatabaseFile::defaultTexts(italian);
     const QString sep = QStringLiteral("<->");
     lines[1] = WebSiteURL + sep + AppVersion + sep + DocType;
-    lines[3] = QStringLiteral("1<->") + TextRules::str(TimeZoneSecondsDiff / 3600) + sep;
+    lines[3] = QStringLiteral("1<->") + hoursText(TimeZoneSecondsDiff) + sep;
     for (int g = 1; g <= 8; ++g) {
         for (int p = 0; p < 4; ++p)
             lines[5 * g + 249 + p] = DaStabilireTxt;

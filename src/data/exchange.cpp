@@ -66,8 +66,15 @@ void App::AggiornaDatiGruppo(int g) {
         Riga[b + 3] = TextRules::goalNormalForm(view.risultato(2 * m));
         Riga[b + 4] = TextRules::goalNormalForm(view.risultato(2 * m + 1));
     }
-    for (int p = 0; p < 4; ++p)
-        Riga[placeLine(g, p)] = view.menuClassificaSelectedText(p);
+    for (int p = 0; p < 4; ++p) {
+        QString place = view.menuClassificaSelectedText(p);
+        if (place == Riga[placeLine(g, p)])
+            continue;
+        Riga[placeLine(g, p)] = std::move(place);
+        // The round of 16 is seeded from the place lines: whoever stored the group, it follows.
+        TabelloneDaAggiornare = true;
+        AlberoTabelloneDaAggiornare = true;
+    }
 }
 
 void App::DisegnaBandiereGruppo() {

@@ -33,8 +33,9 @@ double goals(const QString& text) {
     return std::abs(TextRules::val(text));
 }
 
+// The goals become a whole number here, and only here: the sum saturates instead of overflowing.
 qint64 addGoals(qint64 sum, double x) {
-    return static_cast<qint64>(std::trunc(static_cast<double>(sum) + x));
+    return TextRules::saturatedInt(static_cast<double>(sum) + x);
 }
 
 void count(const StatsInput& in, const StatsMatch& match, Counters& k) {

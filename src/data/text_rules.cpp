@@ -1,13 +1,12 @@
 #include "data/text_rules.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace TextRules {
-
-namespace {
-constexpr double kMaxMagnitude = 1e12;
-}
 
 double val(QStringView text) {
     qsizetype i = 0;
@@ -19,27 +18,37 @@ double val(QStringView text) {
         negative = text[i] == u'-';
         ++i;
     }
-    double value = 0;
+    const auto isDigit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+    const qsizetype first = i;
     bool any = false;
-    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-        if (value < kMaxMagnitude)
-            value = value * 10 + (text[i].unicode() - u'0');
+    bool wholePart = false;
+    // Whole numbers of up to 15 digits, as goals are, are exact when summed digit by digit.
+    double whole = 0;
+    for (; isDigit(i); ++i) {
         any = true;
-        ++i;
+        wholePart = wholePart || text[i] != u'0';
+        whole = whole * 10 + (text[i].unicode() - u'0');
     }
+    if (any && i - first <= 15 && !(i < n && text[i] == u'.'))
+        return negative ? -whole : whole;
     if (i < n && text[i] == u'.') {
         ++i;
-        double scale = 0.1;
-        while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-            value += (text[i].unicode() - u'0') * scale;
-            scale /= 10;
+        for (; isDigit(i); ++i)
             any = true;
-            ++i;
-        }
     }
     if (!any)
         return 0;
-    value = std::min(value, kMaxMagnitude);
+    // The prefix is plain ASCII by now; from_chars rounds it correctly and ignores the locale.
+    QVarLengthArray<char, 64> chars(i - first);
+    for (qsizetype k = first; k < i; ++k)
+        chars[k - first] = static_cast<char>(text[k].unicode());
+    double value = 0;
+    const auto result =
+        std::from_chars(chars.data(), chars.data() + chars.size(), value, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large for a double, or so small that it rounds to 0. No text holds an infinity.
+        value = wholePart ? std::numeric_limits<double>::max() : 0.0;
+    }
     return negative ? -value : value;
 }
 
@@ -49,8 +58,19 @@ QString str(double value) {
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
+qint64 saturatedInt(double value) {
+    if (std::isnan(value))
+        return 0;
+    const double whole = std::trunc(value);
+    if (whole >= static_cast<double>(kMaxInteger))
+        return kMaxInteger;
+    if (whole <= -static_cast<double>(kMaxInteger))
+        return -kMaxInteger;
+    return static_cast<qint64>(whole);
+}
+
 qint64 valInt(QStringView text) {
-    return static_cast<qint64>(std::trunc(val(text)));
+    return saturatedInt(val(text));
 }
 
 QString field(const QString& text, const QString& sep, int n) {

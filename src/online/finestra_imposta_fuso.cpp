@@ -176,7 +176,7 @@ void FinestraImpostaFuso::EditFieldDiff_TextChange() {
 }
 
 void FinestraImpostaFuso::EditFieldDiff_Open() {
-    EditFieldDiff->setTextAlways(TextRules::str(App::current()->TimeZoneSecondsDiff / 3600));
+    EditFieldDiff->setTextAlways(App::hoursText(App::current()->TimeZoneSecondsDiff));
 }
 
 void FinestraImpostaFuso::BottoneOK_Open() {}
@@ -265,13 +265,11 @@ void FinestraImpostaFuso::enableStart() {
 
 void FinestraImpostaFuso::BottoneOK_Action() {
     App* app = App::current();
-    const double hours =
-        std::clamp(TextRules::val(EditFieldDiff->text()), -App::kMaxTimeZoneHours, App::kMaxTimeZoneHours);
-    app->TimeZoneSecondsDiff = hours * 3600;
+    app->TimeZoneSecondsDiff = App::secondsOfHours(EditFieldDiff->text());
     app->AggiornaRigaImpostazioni();
     app->DatiModificati = true;
     if (Window1* w = Window1::existing()) {
-        const QString text = TextRules::str(app->TimeZoneSecondsDiff / 3600);
+        const QString text = App::hoursText(app->TimeZoneSecondsDiff);
         app->SospendiSensibilitaCampoFuso = true;
         for (int i = 0; i < 2; ++i)
             if (QWidget* field = w->control(QStringLiteral("CampoDiffFuso"), i))

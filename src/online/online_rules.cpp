@@ -1,9 +1,9 @@
 #include "online/online_rules.h"
 
+#include "data/database_file.h"
 #include "data/function_module.h"
 #include "data/text_rules.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 
 namespace OnlineRules {
@@ -58,14 +58,7 @@ QByteArray proxyAuthorization(const QString& user, const QString& password) {
 }
 
 QString decodeBody(const QByteArray& body) {
-    QByteArray bytes = body;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
+    return DatabaseFile::decodeText(body);
 }
 
 QString lineEndOf(const QString& text) {

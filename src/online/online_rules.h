@@ -43,8 +43,8 @@ struct FileCheck {
     bool accepted() const { return rejection == Rejection::None; }
 };
 
-// Body bytes as text: UTF-8 with a leading BOM dropped, Latin-1 when the bytes are not UTF-8, as the
-// local database is read.
+// Body bytes as text, decoded as the local database is read: a BOM only in the first three bytes, each
+// line UTF-8 when it is valid UTF-8, else Latin-1.
 QString decodeBody(const QByteArray& body);
 
 // The line end of a whole body: CR LF when the pair occurs anywhere, else LF when one occurs, else CR.

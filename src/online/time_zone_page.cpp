@@ -1,5 +1,6 @@
 #include "online/time_zone_page.h"
 
+#include "data/app.h"
 #include "data/text_rules.h"
 
 #include <QDateTime>
@@ -89,7 +90,7 @@ Reading read(int status, const QString& body, const QString& referenceZone,
         return r;
     r.outcome = Outcome::Accepted;
     r.seconds = seconds;
-    r.hoursText = TextRules::str(static_cast<double>(seconds) / 3600);
+    r.hoursText = App::hoursText(static_cast<double>(seconds));
     return r;
 }
 

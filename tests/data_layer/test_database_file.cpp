@@ -5,12 +5,20 @@
 #include "fake_views.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -217,6 +225,52 @@ private slots:
         QCOMPARE(env.app.Riga[3], read);
     }
 
+    // Each line keeps its characters whatever its neighbours hold: UTF-8 where the line is UTF-8, else
+    // Latin-1; only the first three bytes of the file can be a byte-order mark.
+    void eachLineKeepsItsCharacters_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        const QString bom = QString(QChar(0xFEFF));
+        QTest::newRow("UTF-8 lines beside a Latin-1 line")
+            << QByteArray("Deutschl\xC3\xA4nd\nCaf\xE9\nM\xC3\xBCller\n")
+            << QStringList{QString::fromUtf8("Deutschländ"), QString::fromUtf8("Café"),
+                           QString::fromUtf8("Müller")};
+        QTest::newRow("the same with CR LF")
+            << QByteArray("Deutschl\xC3\xA4nd\r\nCaf\xE9\r\nM\xC3\xBCller\r\n")
+            << QStringList{QString::fromUtf8("Deutschländ"), QString::fromUtf8("Café"),
+                           QString::fromUtf8("Müller")};
+        QTest::newRow("Latin-1 first, UTF-8 after")
+            << QByteArray("\xE0\n\xC3\xA0\n") << QStringList{QString::fromUtf8("à"), QString::fromUtf8("à")};
+        QTest::newRow("U+FEFF at the start of a line") << QByteArray("a\n\xEF\xBB\xBF"
+                                                                     "b\n")
+                                                       << QStringList{QStringLiteral("a"), bom + u'b'};
+        QTest::newRow("U+FEFF alone on a line") << QByteArray("a\n\xEF\xBB\xBF\nc\n")
+                                                << QStringList{QStringLiteral("a"), bom, QStringLiteral("c")};
+        QTest::newRow("file's BOM, then U+FEFF") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                               "a\n")
+                                                 << QStringList{bom + u'a'};
+        QTest::newRow("U+FEFF inside a line") << QByteArray("a\xEF\xBB\xBF"
+                                                            "b\n")
+                                              << QStringList{u'a' + bom + u'b'};
+        QTest::newRow("BOM bytes in a Latin-1 line")
+            << QByteArray("x\n\xEF\xBB\xBF\xE9\n")
+            << QStringList{QStringLiteral("x"), QString::fromLatin1("\xEF\xBB\xBF\xE9")};
+    }
+    void eachLineKeepsItsCharacters() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        const DatabaseLines read = DatabaseFile::parse(bytes);
+        for (int n = 1; n <= lines.size(); ++n)
+            QCOMPARE(read[n], lines[n - 1]);
+        QCOMPARE(read[lines.size() + 1], QString());
+        // Written and read again: nothing changes any more.
+        const DatabaseLines again = DatabaseFile::parse(DatabaseFile::serialize(read));
+        QVERIFY(again == read);
+        // A download is decoded by the same rules.
+        const QString eol = bytes.contains("\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        QCOMPARE(DatabaseFile::decodeText(bytes), lines.join(eol) + eol);
+    }
+
     void binaryGarbageDoesNotCrash() {
         Env env;
         QByteArray bytes;
@@ -271,6 +325,72 @@ private slots:
             QCOMPARE(readBytes(env.path()), numberedLines(329, "\n"));
         }
         QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    }
+
+    // Only a regular file is read as the database; anything else is refused at once, never waited on,
+    // and left as it is. A link is followed.
+    void onlyARegularFileIsRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("named pipe") << "fifo" << false;
+        QTest::newRow("socket") << "socket" << false;
+        QTest::newRow("link to a device") << "device" << false;
+        QTest::newRow("link to a named pipe") << "link to fifo" << false;
+        QTest::newRow("link to a regular file") << "link to file" << true;
+    }
+    void onlyARegularFileIsRead() {
+        QFETCH(QString, kind);
+        QFETCH(bool, read);
+        Env env;
+        const QByteArray path = QFile::encodeName(env.path());
+        const QString target = env.dir.filePath(QStringLiteral("elsewhere"));
+        const QByteArray targetPath = QFile::encodeName(target);
+        if (kind == u"fifo") {
+            QCOMPARE(mkfifo(path.constData(), 0600), 0);
+        } else if (kind == u"socket") {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, path.constData(), path.size());
+            QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            close(fd);
+        } else if (kind == u"device") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), env.path()));
+        } else if (kind == u"link to fifo") {
+            QCOMPARE(mkfifo(targetPath.constData(), 0600), 0);
+            QVERIFY(QFile::link(target, env.path()));
+        } else {
+            writeBytes(target, numberedLines(329, "\n"));
+            QVERIFY(QFile::link(target, env.path()));
+        }
+        // A reader blocked on a pipe is let go after a while, so a fault fails the test instead of hanging
+        // it.
+        std::atomic<bool> done{false};
+        std::thread watchdog([&] {
+            for (int i = 0; i < 100 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            for (const QByteArray& pipe : {path, targetPath}) {
+                const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const bool ok = env.app.LeggiDatabase();
+        const qint64 elapsed = clock.elapsed();
+        done = true;
+        watchdog.join();
+        QCOMPARE(ok, read);
+        QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+        if (read) {
+            QCOMPARE(env.app.Riga[329], QStringLiteral("L329"));
+            QCOMPARE(readBytes(target), numberedLines(329, "\n"));
+        } else {
+            QCOMPARE(env.app.lastError, env.path() + QStringLiteral(": not a regular file"));
+            QVERIFY(!QFileInfo(env.path()).isFile());
+        }
     }
 
     void defaultThatCannotBeCreated() {

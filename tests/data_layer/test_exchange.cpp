@@ -100,7 +100,9 @@ private slots:
         QTest::newRow("plus sign") << "+2"
                                    << "2";
         QTest::newRow("huge") << "99999999999999999999"
-                              << "1000000000000";
+                              << "100000000000000000000";
+        QTest::newRow("decimal that a sum of digits misses") << "0.3"
+                                                             << "0.3";
     }
     void goalNormalForm() {
         QFETCH(QString, typed);

@@ -802,17 +802,24 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<double>("seconds");
-        QTest::newRow("5.5") << "5.5" << true << 19800.0;
-        QTest::newRow("-0.5") << "-0.5" << true << -1800.0;
-        QTest::newRow("5.50") << "5.50" << false << 0.0;
-        QTest::newRow("empty") << "" << false << 0.0;
-        QTest::newRow("+2") << "+2" << false << 0.0;
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("5.5") << "5.5" << true << 19800.0 << "5.5";
+        QTest::newRow("-0.5") << "-0.5" << true << -1800.0 << "-0.5";
+        QTest::newRow("5.50") << "5.50" << false << 0.0 << "";
+        QTest::newRow("empty") << "" << false << 0.0 << "";
+        QTest::newRow("+2") << "+2" << false << 0.0 << "";
+        for (const char* t :
+             {"0.3", "0.6", "0.7", "1.7", "0.75", "1.75", "-0.0019444444444444444", "2.57258"})
+            QTest::newRow(t) << QString::fromLatin1(t) << true << QString::fromLatin1(t).toDouble() * 3600
+                             << QString::fromLatin1(t);
+        QTest::newRow("beyond the limit") << "200000" << true << App::kMaxTimeZoneHours * 3600 << "100000";
     }
 
     void hoursFieldAndOk() {
         QFETCH(QString, typed);
         QFETCH(bool, ok);
         QFETCH(double, seconds);
+        QFETCH(QString, shown);
         start();
         m_app->DatiModificati = false;
         QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::instance();
@@ -827,7 +834,14 @@ private slots:
         d->BottoneOK->click();
         QCOMPARE(m_app->TimeZoneSecondsDiff, seconds);
         QVERIFY(m_app->DatiModificati);
-        QCOMPARE(controlText(m_w->control(QStringLiteral("CampoDiffFuso"), 1)), typed);
+        QCOMPARE(controlText(m_w->control(QStringLiteral("CampoDiffFuso"), 1)), shown);
+        // The dialog opened again shows the same text, and OK takes it.
+        QTRY_VERIFY(d.isNull());
+        d = FinestraImpostaFuso::instance();
+        d->show();
+        QCOMPARE(d->EditFieldDiff->text(), shown);
+        QVERIFY(d->BottoneOK->isEnabled());
+        d->BottoneAnnulla->click();
     }
 
     // OK writes both hours fields with their handler held off, shifts the visible page's kick-offs and

@@ -61,6 +61,8 @@ private slots:
     void timeZoneAddress();
     void hoursText_data();
     void hoursText();
+    void hoursThroughTheSettingsLine_data();
+    void hoursThroughTheSettingsLine();
     void zoneRows();
     void pageReading_data();
     void pageReading();
@@ -202,6 +204,19 @@ void TestOnlineRules::acceptedLinesAreTheFileLines() {
         OnlineRules::checkOnlineFile(200, latin, QStringLiteral("zarvikonlinedb"));
     QVERIFY(check.accepted());
     QCOMPARE(check.lines[5], QString::fromUtf8("Città"));
+
+    // One Latin-1 line leaves the UTF-8 lines UTF-8; a U+FEFF that starts a line is kept.
+    QByteArray mixed = fileOf(329, QStringLiteral("\r\n"));
+    mixed.replace("line 5\r\n", "Citt\xE0\r\n");
+    mixed.replace("line 6\r\n", "Deutschl\xC3\xA4nd\r\n");
+    mixed.replace("line 7\r\n", "\xEF\xBB\xBFline 7\r\n");
+    const OnlineRules::FileCheck mixedCheck =
+        OnlineRules::checkOnlineFile(200, "\xEF\xBB\xBF" + mixed, QStringLiteral("zarvikonlinedb"));
+    QVERIFY(mixedCheck.accepted());
+    QCOMPARE(mixedCheck.lines[1], header());
+    QCOMPARE(mixedCheck.lines[5], QString::fromUtf8("Città"));
+    QCOMPARE(mixedCheck.lines[6], QString::fromUtf8("Deutschländ"));
+    QCOMPARE(mixedCheck.lines[7], QChar(0xFEFF) + QStringLiteral("line 7"));
 }
 
 void TestOnlineRules::mergeKeepsLocalSettings() {
@@ -305,7 +320,8 @@ void TestOnlineRules::timeZoneAddress() {
 void TestOnlineRules::hoursText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
-    for (const char* t : {"0", "2", "-6", "5.5", "-0.5", "10.75"})
+    for (const char* t : {"0", "2", "-6", "5.5", "-0.5", "10.75", "0.3", "0.6", "0.7", "1.7", "0.75", "1.75",
+                          "-0.0019444444444444444"})
         QTest::newRow(t) << QString::fromLatin1(t) << true;
     for (const char* t : {"", "+2", "02", "2.0", "5.50", "abc", "2 ", " 2", ".5", "5."})
         QTest::newRow(qPrintable(QStringLiteral("refused '%1'").arg(QString::fromLatin1(t))))
@@ -316,6 +332,44 @@ void TestOnlineRules::hoursText() {
     QFETCH(QString, text);
     QFETCH(bool, ok);
     QCOMPARE(TimeZonePage::isHoursText(text), ok);
+}
+
+// A time difference through OK, the settings line and the next start: the seconds that OK stores, the
+// text every hours field then shows and the file holds, and the same again after reading that line.
+void TestOnlineRules::hoursThroughTheSettingsLine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("shown");
+    const double limit = App::kMaxTimeZoneHours * 3600;
+    for (const char* t :
+         {"0", "-6", "5.5", "0.3", "0.6", "0.7", "1.7", "0.75", "1.75", "-0.0019444444444444444"})
+        QTest::newRow(t) << QString::fromLatin1(t) << QString::fromLatin1(t).toDouble() * 3600
+                         << QString::fromLatin1(t);
+    // seconds / 3600 is not 2.57258: the text is the one that gives back these seconds.
+    QTest::newRow("2.57258") << "2.57258" << 2.57258 * 3600 << "2.57258";
+    QTest::newRow("-484.111") << "-484.111" << -484.111 * 3600 << "-484.111";
+    QTest::newRow("at the limit") << "100000" << limit << "100000";
+    QTest::newRow("beyond the limit") << "100000000000000000000" << limit << "100000";
+    QTest::newRow("beyond the limit, negative") << "-250000" << -limit << "-100000";
+}
+
+void TestOnlineRules::hoursThroughTheSettingsLine() {
+    QFETCH(QString, typed);
+    QFETCH(double, seconds);
+    QFETCH(QString, shown);
+    QCOMPARE(App::secondsOfHours(typed), seconds);
+    QCOMPARE(App::hoursText(seconds), shown);
+    QVERIFY(TimeZonePage::isHoursText(shown));
+    App app;
+    app.Open(QStringLiteral("EN"));
+    app.TimeZoneSecondsDiff = seconds;
+    for (int start = 0; start < 3; ++start) {
+        app.AggiornaRigaImpostazioni();
+        QCOMPARE(TextRules::field(app.Riga[3], QStringLiteral("<->"), 2), shown);
+        app.TimeZoneSecondsDiff = 0;
+        app.ApplicaRigaImpostazioni();
+        QCOMPARE(app.TimeZoneSecondsDiff, seconds);
+    }
 }
 
 void TestOnlineRules::zoneRows() {
@@ -353,6 +407,12 @@ void TestOnlineRules::pageReading_data() {
         << pageOf(QStringLiteral("02:00:00 Saturday Jul 1, 2006"),
                   QStringLiteral("23:00:00 Friday Jun 30, 2006 Europe/Berlin"))
         << Outcome::Accepted << "3";
+    QTest::newRow("seven seconds behind")
+        << 200 << pageOf(QStringLiteral("17:59:53 Monday June 12, 2006"), berlin18) << Outcome::Accepted
+        << App::hoursText(-7);
+    QTest::newRow("one second ahead")
+        << 200 << pageOf(QStringLiteral("18:00:01 Monday June 12, 2006"), berlin18) << Outcome::Accepted
+        << App::hoursText(1);
     QTest::newRow("italian month") << 200
                                    << pageOf(QStringLiteral("18:00:00 Lunedi Giugno 12, 2006"),
                                              QStringLiteral("18:00:00 Lunedi Giugno 12, 2006 Europe/Berlin"))
@@ -424,6 +484,11 @@ void TestOnlineRules::pageReading() {
     QCOMPARE(r.outcome, outcome);
     QCOMPARE(r.code, status);
     QCOMPARE(r.hoursText, hours);
+    if (r.accepted()) {
+        // Whatever the page gives, OK takes, and it stores the seconds the page showed.
+        QVERIFY2(TimeZonePage::isHoursText(r.hoursText), qPrintable(r.hoursText));
+        QCOMPARE(App::secondsOfHours(r.hoursText), double(r.seconds));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOnlineRules)

@@ -68,6 +68,12 @@ private slots:
                                            << "25/06/06 - 01:00";
         QTest::newRow("letters read 0") << 1 << "ab" << 0.0 << ""
                                         << "24/06/06 - 17:00";
+        QTest::newRow("groups page, 0.3") << 0 << "0.3" << 1080.0 << "09/06/2006 - 18:18 - Munich"
+                                          << "";
+        // The limit of the time-zone dialog and the settings line holds for typing too.
+        QTest::newRow("groups page, beyond the limit")
+            << 0 << "100000000000000000000" << 360000000.0 << "05/11/2017 - 10:00 - Munich"
+            << "";
     }
     void hoursFieldsMirroredAndCaptionsShifted() {
         start();

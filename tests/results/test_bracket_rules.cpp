@@ -37,7 +37,7 @@ private slots:
         QTest::newRow("plus sign") << "+4" << 4.0;
         QTest::newRow("decimal") << "1.5" << 1.5;
         QTest::newRow("number then letters") << "2a" << 2.0;
-        QTest::newRow("twenty digits") << "12345678901234567890" << 1e12;
+        QTest::newRow("twenty digits") << "12345678901234567890" << 12345678901234567890.0;
         QTest::newRow("blank") << " " << 0.0;
     }
     void goalReading() {
@@ -98,6 +98,13 @@ private slots:
             {"draw decimals", ALL, "1.5", "1.5", "Italia", "Francia", Outcome::Draw, "$DRAW", "$DRAW"},
             {"draw twenty digits", ALL, "99999999999999999999", "99999999999999999998", "Italia", "Francia",
              Outcome::Draw, "$DRAW", "$DRAW"},
+            // Above 10^12 two goals stay apart as long as a double tells them apart.
+            {"goals above 10^12 differ", ALL, "10000000000002", "10000000000001", "Italia", "Francia",
+             Outcome::Decided, "Italia", "Francia"},
+            {"sixteen digits differ", ALL, "1000000000000000", "1000000000000001", "Italia", "Francia",
+             Outcome::Decided, "Francia", "Italia"},
+            {"0.3 against 0.1 + 0.2", ALL, "0.3", "0.30000000000000004", "Italia", "Francia",
+             Outcome::Decided, "Francia", "Italia"},
             {"draw precedes undetermined", ALL, "2", "2", "$TBD", "Francia", Outcome::Draw, "$DRAW", "$DRAW"},
             {"draw with placeholder team", LATER, "0", "0", "$DRAW", "", Outcome::Draw, "$DRAW", "$DRAW"},
             {"first wins", ALL, "2", "1", "Italia", "Francia", Outcome::Decided, "Italia", "Francia"},

@@ -299,7 +299,9 @@ private slots:
         QTest::newRow("empty") << ""
                                << "";
         QTest::newRow("twenty digits") << "12345678901234567890"
-                                       << "1000000000000";
+                                       << "12345678901234567000";
+        QTest::newRow("decimal") << "0.3"
+                                 << "0.3";
     }
     void groupGoalStoredForm() {
         QFETCH(QString, typed);
@@ -405,6 +407,42 @@ private slots:
             type("RisultatoOttavi", 9, "2");
             QCOMPARE(text("QuartiSquadra", 4), QStringLiteral("draws ?!!!"));
         }
+    }
+
+    // A stored place that matches no team of its group is rewritten to the placeholder by whatever stores
+    // the shown group; the bracket follows on the next visit, never showing the old name.
+    void placeRewrittenOnEveryPathReseedsTheBracket_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("save command") << "save";
+        QTest::newRow("statistics run") << "statistics";
+    }
+    void placeRewrittenOnEveryPathReseedsTheBracket() {
+        QFETCH(QString, path);
+        start();
+        m_app->Riga[254] = QStringLiteral("Brasil");
+        QVERIFY(m_app->ScriviDatabase());
+        stop();
+        start();
+        showPage(1);
+        QCOMPARE(text("OttaviSquadra", 0), QStringLiteral("Brasil"));
+        showPage(0);
+        if (path == u"save") {
+            m_app->SaveDatabase_Action();
+            QVERIFY(ModalBoxes::takeShown().isEmpty());
+            QVERIFY(!m_app->DatiModificati);
+        } else {
+            // A statistics kind chosen from the groups page: the run stores the shown group first.
+            qobject_cast<PopupMenu*>(c("MenuTipoStat"))->setListIndex(0);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(m_app->Riga[254], QStringLiteral("(not fixed)"));
+        showPage(1);
+        QCOMPARE(text("OttaviSquadra", 0), QStringLiteral("(not fixed)"));
+        for (int k = 0; k < 5; ++k)
+            for (int i = 0; i < kCaptionCounts[k]; ++i)
+                QVERIFY2(!text(kCaptionArrays[k], i).contains(QStringLiteral("Brasil")), kCaptionArrays[k]);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!text("ClassificaSquadra", i).contains(QStringLiteral("Brasil")));
     }
 
     void statisticsFirstVisit() {

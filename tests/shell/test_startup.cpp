@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -206,13 +207,16 @@ void TestStartup::startFlags() {
 }
 
 void TestStartup::unreadableDatabase_data() {
-    QTest::addColumn<bool>("folderInPlace");
-    QTest::newRow("file without read permission") << false;
-    QTest::newRow("folder where the file should be") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file without read permission") << "permission";
+    QTest::newRow("folder where the file should be") << "folder";
+    // Opened for reading, a pipe would keep the start-up waiting for a writer, with no window.
+    QTest::newRow("named pipe where the file should be") << "fifo";
 }
 
 void TestStartup::unreadableDatabase() {
-    QFETCH(bool, folderInPlace);
+    QFETCH(QString, kind);
+    const bool folderInPlace = kind == u"folder";
     // The start-up run above owns the shared windows; this one gets a world of its own.
     Window1* main = Window1::existing();
     if (main)
@@ -228,6 +232,9 @@ void TestStartup::unreadableDatabase() {
     const QByteArray original = "3<->\nprecious\n";
     if (folderInPlace) {
         QVERIFY(QDir().mkpath(path));
+    } else if (kind == u"fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        QCOMPARE(chmod(QFile::encodeName(path).constData(), 0666), 0);
     } else {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -252,6 +259,8 @@ void TestStartup::unreadableDatabase() {
     QTRY_VERIFY(splash.isNull());
     if (folderInPlace) {
         QVERIFY(QFileInfo(path).isDir());
+    } else if (kind == u"fifo") {
+        QVERIFY(!QFileInfo(path).isFile());
     } else {
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(ShellTest::bytesOf(path), original);

@@ -66,7 +66,7 @@ void Window1::CampoDiffFuso_Open(int index) {
     if (!app || !field)
         return;
     app->SospendiSensibilitaCampoFuso = true;
-    setControlText(field, TextRules::str(app->TimeZoneSecondsDiff / 3600));
+    setControlText(field, App::hoursText(app->TimeZoneSecondsDiff));
     app->SospendiSensibilitaCampoFuso = false;
 }
 
@@ -75,7 +75,7 @@ void Window1::CampoDiffFuso_TextChange(int index) {
     if (!app || app->SospendiSensibilitaCampoFuso)
         return;
     const QString text = controlText(control(QStringLiteral("CampoDiffFuso"), index));
-    app->TimeZoneSecondsDiff = TextRules::val(text) * 3600;
+    app->TimeZoneSecondsDiff = App::secondsOfHours(text);
     app->DatiModificati = true;
     app->SospendiSensibilitaCampoFuso = true;
     if (QWidget* other = control(QStringLiteral("CampoDiffFuso"), index == 0 ? 1 : 0))

@@ -73,25 +73,6 @@ ResultsControls::ResultsControls(Window1& window) : QObject(&window), m_window(w
     }
 }
 
-void ResultsControls::storeShownGroup(App& app) {
-    const int g = app.GruppoAttivo;
-    if (g < 1 || g > 8) {
-        app.AggiornaDatiGruppo(g);
-        return;
-    }
-    std::array<QString, 4> before;
-    for (int k = 0; k < 4; ++k)
-        before[k] = app.Riga[Bracket::placeLine(g, k)];
-    app.AggiornaDatiGruppo(g);
-    for (int k = 0; k < 4; ++k) {
-        if (app.Riga[Bracket::placeLine(g, k)] != before[k]) {
-            app.TabelloneDaAggiornare = true;
-            app.AlberoTabelloneDaAggiornare = true;
-            return;
-        }
-    }
-}
-
 // --- Bracket::KnockoutSurface -------------------------------------------------------------------
 
 QString ResultsControls::caption(Round r, int i) const {
@@ -152,7 +133,7 @@ void ResultsControls::convertiOrarioIncontri() {
 
 void ResultsControls::aggiornaDatiGruppo() {
     if (App* app = App::current())
-        storeShownGroup(*app);
+        app->AggiornaDatiGruppo(app->GruppoAttivo);
 }
 
 void ResultsControls::aggiornaRisultatiTabellone() {

@@ -19,9 +19,6 @@ public:
     Bracket::Cascade cascade(App& app) { return Bracket::Cascade(Bracket::Env::of(app), *this); }
     EditField* goalField(Round r, int i) const { return m_goals[Bracket::goalIndex(r, i)]; }
 
-    // Stores the shown group; a place line that the store rewrites asks for the bracket to be re-seeded.
-    void storeShownGroup(App& app);
-
     // --- Bracket::KnockoutSurface ---
     QString caption(Round r, int i) const override;
     void setCaption(Round r, int i, const QString& text) override;

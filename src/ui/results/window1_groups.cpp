@@ -3,13 +3,12 @@
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 #include "ui/results/page_rules.h"
-#include "ui/results/results_controls.h"
 
 bool Window1::TastoGruppo_MouseDown(int index, int, int) {
     App* app = App::current();
     if (!app || index < 0 || index > 7)
         return false;
-    results().storeShownGroup(*app);
+    app->AggiornaDatiGruppo(app->GruppoAttivo);
     app->GruppoAttivo = index + 1;
     for (int k = 0; k < 8; ++k)
         if (QWidget* button = control(QStringLiteral("TastoGruppo"), k))
