@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets of fuzz/ (built into build-fuzz/ with clang and libFuzzer).
 #
-#   scripts/fuzz.sh TARGET [SECONDS]   one target for as long as asked (default 600 s); new inputs go to
-#                                      build-fuzz/corpus/TARGET, never into the checked-in seeds
+#   scripts/fuzz.sh TARGET [SECONDS [LIBFUZZER OPTION...]]
+#                                      one target for as long as asked (default 600 s) on FUZZ_JOBS
+#                                      workers (half the cores); new inputs go to build-fuzz/corpus/TARGET,
+#                                      never into the checked-in seeds; -ignore_crashes=1 goes on past
+#                                      breaking inputs, keeping each one
 #   scripts/fuzz.sh --ci [SECONDS]     what the test command runs: every checked-in input of every
 #                                      target, then every target for SECONDS (default 20), in parallel
 #
@@ -40,7 +43,7 @@ replay() {
   local t=$1 log=$2 failed=0 f
   for f in fuzz/corpus/"$t"/*; do
     if ! "$BUILD/fuzz/fuzz_$t" $(fuzz_options "$t") "$f" >"$log.one" 2>&1; then
-      echo "  $t: FAILS on fuzz/corpus/$t/$(basename "$f"): $(grep -m1 -A1 'invariant broken\|ERROR:' "$log.one" | tail -1)" >>"$log"
+      echo "  $t: FAILS on fuzz/corpus/$t/$(basename "$f"): $(grep -m1 -A1 'invariant broken\|ERROR:' "$log.one" | tail -1 | cut -c1-240)" >>"$log"
       failed=1
     fi
   done
@@ -77,7 +80,7 @@ ci() {
     fi
     [ -f "$dir/$t.replay" ] && cat "$dir/$t.replay"
     if [ "$s" != 0 ]; then
-      echo "  $t: the search failed after ${execs} inputs: $(grep -m1 -A1 'invariant broken\|ERROR:' "$dir/$t.search" | tail -1)"
+      echo "  $t: the search failed after ${execs} inputs: $(grep -m1 -A1 'invariant broken\|ERROR:' "$dir/$t.search" | tail -1 | cut -c1-240)"
       ls "$dir/$t/artifacts/"* 2>/dev/null | sed 's/^/    input kept: /' || true
     fi
     if known_failing "$t"; then
@@ -99,10 +102,11 @@ fi
 t=${1:?usage: scripts/fuzz.sh TARGET [SECONDS] | --ci [SECONDS]; targets: ${TARGETS[*]}}
 t=${t#fuzz_}
 seconds=${2:-600}
+shift $(( $# > 1 ? 2 : 1 ))
 [ -d "fuzz/corpus/$t" ] || { echo "no target $t; targets: ${TARGETS[*]}" >&2; exit 2; }
 build
 mkdir -p "$BUILD/corpus/$t" "$BUILD/artifacts/$t"
 # One worker per free core, the first corpus directory is the one new inputs go to.
-jobs=$(( $(nproc) > 2 ? $(nproc) / 2 : 1 ))
-exec "$BUILD/fuzz/fuzz_$t" $(fuzz_options "$t") -max_total_time="$seconds" -fork="$jobs" \
+jobs=${FUZZ_JOBS:-$(( $(nproc) > 2 ? $(nproc) / 2 : 1 ))}
+exec "$BUILD/fuzz/fuzz_$t" $(fuzz_options "$t") -max_total_time="$seconds" -fork="$jobs" "$@" \
   -artifact_prefix="$BUILD/artifacts/$t/" "$BUILD/corpus/$t" "fuzz/corpus/$t"

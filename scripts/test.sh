@@ -18,8 +18,8 @@ mkdir -p "$logs"
 
 part=$(date +%s)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$logs/configure.log"
-# -O1 keeps the checked build quick to compile and run while the sanitizers still see every scope.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+# Unoptimised: with the sanitizers, -O1 takes twice as long to compile (ten times on the zone table).
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DZARVIK_SANITIZE="address;undefined;float-cast-overflow" -DZARVIK_BUILD_BENCH=OFF >>"$logs/configure.log"
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZARVIK_BUILD_FUZZ=ON -DZARVIK_BUILD_TESTS=OFF -DZARVIK_BUILD_BENCH=OFF >>"$logs/configure.log"
