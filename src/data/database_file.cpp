@@ -395,8 +395,9 @@ bool App::ApplicaRigaImpostazioni() {
     GruppoAttivo = group >= 1 && group <= 8 ? static_cast<int>(group) : 1;
     const QString sep = kSeparator;
     TimeZoneSecondsDiff = secondsOfHours(TextRules::field(line, sep, 2));
-    ProxyServer = TextRules::field(line, sep, 3);
-    ProxyUserName = TextRules::field(line, sep, 4);
+    // As the rebuilt line will hold them, so that applying it again gives the same settings.
+    ProxyServer = cleanSettingsField(TextRules::field(line, sep, 3));
+    ProxyUserName = cleanSettingsField(TextRules::field(line, sep, 4));
 
     const QString legacy = TextRules::field(line, sep, 5);
     if (!legacy.isEmpty()) {

@@ -633,6 +633,11 @@ private slots:
                                              << "guest";
         QTest::newRow("blank before the group") << " 5<->" << 5 << 0.0 << ""
                                                 << "";
+        // A stray line break left inside the line by a file of mixed line ends is read as the rebuilt
+        // line will hold it.
+        QTest::newRow("line breaks in proxy and user") << "2<->0<->proxy\rhost:8080<->gu\nest<->" << 2 << 0.0
+                                                       << "proxyhost:8080"
+                                                       << "guest";
     }
     void settingsLineRead() {
         QFETCH(QString, line);

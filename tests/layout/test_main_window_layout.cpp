@@ -914,7 +914,9 @@ private slots:
                 hooks.append({QStringLiteral("KeyDown"), [&] { b->keyDown(QStringLiteral("\t")); }});
             if (b->action)
                 hooks.append({QStringLiteral("Action"), [&] { b->action(); }});
-            if (auto* list = qobject_cast<Listbox*>(c)) {
+            // Declared outside the if: the hooks run after it and use list by reference.
+            auto* const list = qobject_cast<Listbox*>(c);
+            if (list) {
                 if (list->compareRows)
                     hooks.append({QStringLiteral("CompareRows"), [&] { list->compareRows(0, 0, 2, dummy); }});
                 if (list->cellTextPaint)
