@@ -1,3 +1,4 @@
+#include "../support/special_files.h"
 #include "data/app.h"
 #include "data/database_file.h"
 #include "data/function_module.h"
@@ -14,9 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -346,19 +345,13 @@ private slots:
         const QString target = env.dir.filePath(QStringLiteral("elsewhere"));
         const QByteArray targetPath = QFile::encodeName(target);
         if (kind == u"fifo") {
-            QCOMPARE(mkfifo(path.constData(), 0600), 0);
+            QVERIFY(SpecialFiles::makeFifo(path));
         } else if (kind == u"socket") {
-            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
-            std::memcpy(address.sun_path, path.constData(), path.size());
-            QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            close(fd);
+            QVERIFY(SpecialFiles::makeSocket(path));
         } else if (kind == u"device") {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), env.path()));
         } else if (kind == u"link to fifo") {
-            QCOMPARE(mkfifo(targetPath.constData(), 0600), 0);
+            QVERIFY(SpecialFiles::makeFifo(targetPath));
             QVERIFY(QFile::link(target, env.path()));
         } else {
             writeBytes(target, numberedLines(329, "\n"));
@@ -635,9 +628,9 @@ private slots:
                                                 << "";
         // A stray line break left inside the line by a file of mixed line ends is read as the rebuilt
         // line will hold it.
-        QTest::newRow("line breaks in proxy and user") << "2<->0<->proxy\rhost:8080<->gu\nest<->" << 2 << 0.0
-                                                       << "proxyhost:8080"
-                                                       << "guest";
+        QTest::newRow("line breaks in proxy and user")
+            << "2<->0<->proxy\rhost:8080<->gu\nest<->" << 2 << 0.0 << "proxyhost:8080"
+            << "guest";
     }
     void settingsLineRead() {
         QFETCH(QString, line);

@@ -1,5 +1,6 @@
 // Whole runs of the program in a child process, as main() runs it: only the message boxes are recorded
 // instead of waiting for a click, so a run that should end does end, with its exit status.
+#include "../support/special_files.h"
 #include "app/modal_boxes.h"
 #include "app/shell.h"
 
@@ -12,9 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,17 +36,7 @@ void TestStartProcess::notARegularFileEndsTheRun() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("Zarvik DB (EN).tdb")));
-    if (kind == u"fifo") {
-        QCOMPARE(mkfifo(path.constData(), 0600), 0);
-    } else {
-        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
-        std::memcpy(address.sun_path, path.constData(), path.size());
-        QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        close(fd);
-    }
+    QVERIFY(kind == u"fifo" ? SpecialFiles::makeFifo(path) : SpecialFiles::makeSocket(path));
     const QByteArray dataDir = QFile::encodeName(dir.path());
     const pid_t pid = fork();
     if (pid == 0) {
