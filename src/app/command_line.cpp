@@ -23,14 +23,26 @@ bool takeValue(const QStringList& args, int& i, const QString& name, QString& va
 }
 
 // Qt's own options, which its application object reads and removes; those of the first list take a value.
-const char* const kQtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                           "qwindowgeometry", "geometry", "qwindowtitle", "title",
-                                           "qwindowicon", "icon", "session", "display", "name",
-                                           "style", "stylesheet", "qmljsdebugger"};
+const char* const kQtOptionsWithValue[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "geometry",
+                                           "qwindowtitle",
+                                           "title",
+                                           "qwindowicon",
+                                           "icon",
+                                           "session",
+                                           "display",
+                                           "name",
+                                           "style",
+                                           "stylesheet",
+                                           "qmljsdebugger"};
 const char* const kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
 
 // Passes over one of Qt's options ("-style fusion", "-style=fusion", "-reverse"); false when a is none.
-bool skipQtOption(const QStringList& args, int& i, StartOptions& options) {
+bool skipQtOption(const QStringList& args, int& i) {
     const QString& a = args.at(i);
     if (!a.startsWith(u'-') || a.startsWith(QStringLiteral("--")))
         return false;
@@ -42,15 +54,11 @@ bool skipQtOption(const QStringList& args, int& i, StartOptions& options) {
     for (const char* option : kQtOptionsWithValue) {
         if (name != QLatin1String(option))
             continue;
-        QString value;
         if (eq >= 0)
-            value = a.mid(eq + 1);
-        else if (i + 1 < args.size())
-            value = args.at(++i);
-        else
+            return true;
+        if (i + 1 >= args.size())
             return false;
-        if (name == u"platform")
-            options.platform = value;
+        ++i;
         return true;
     }
     return false;
@@ -104,7 +112,7 @@ ParseResult parseCommandLine(const QStringList& args, StartOptions& options, QSt
                 return ParseResult::Error;
             }
             options.dataDir = value;
-        } else if (!skipQtOption(args, i, options)) {
+        } else if (!skipQtOption(args, i)) {
             error = QStringLiteral("unknown argument: ") + a;
             return ParseResult::Error;
         }

@@ -6,7 +6,6 @@
 struct StartOptions {
     QString language = QStringLiteral("EN"); // stored upper-case
     QString dataDir;                         // empty: not given
-    QString platform;                        // Qt's own -platform option; empty: not given
 };
 
 enum class ParseResult { Run, Help, Error };

@@ -46,17 +46,6 @@ void bindApplicationCommands() {
 
 namespace {
 
-// Qt's platform aborts when it finds no display; say so in one line instead.
-bool displayAvailable(const StartOptions& options) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    return !options.platform.isEmpty() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    Q_UNUSED(options);
-    return true;
-#endif
-}
-
 // Another running copy has the database open: saving here would overwrite what it saves.
 void reportOpenElsewhere(const App& app) {
     const QString path = QDir::toNativeSeparators(app.databasePath());
@@ -71,8 +60,9 @@ void reportOpenElsewhere(const App& app) {
                   .arg(path));
 }
 
-// Messages while the platform starts are held back: a display that is named but cannot be reached ends
-// in Qt's fatal message and abort, which is said in one line instead; otherwise they pass on unchanged.
+// Messages while the platform starts are held back: no display, or one that is named but cannot be
+// reached, ends in Qt's fatal message and abort, which is said in one line instead; otherwise they pass
+// on unchanged.
 QtMessageHandler g_previousHandler = nullptr;
 QStringList g_heldMessages;
 
@@ -84,6 +74,9 @@ void holdPlatformMessages(QtMsgType type, const QMessageLogContext& context, con
     const QByteArray display = qgetenv("DISPLAY");
     if (!display.isEmpty())
         std::fprintf(stderr, "zarvik: cannot open the display \"%s\"\n", display.constData());
+    else if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        std::fputs("zarvik: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                   stderr);
     else
         std::fputs("zarvik: no display to show the window on could be opened\n", stderr);
     std::_Exit(1);
@@ -117,11 +110,6 @@ int run(int argc, char** argv, const RunHooks& hooks) {
         return 2;
     case ParseResult::Run:
         break;
-    }
-    if (!displayAvailable(options)) {
-        std::fputs("zarvik: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-                   stderr);
-        return 1;
     }
     g_previousHandler = qInstallMessageHandler(holdPlatformMessages);
     ZarvikApplication qapp(argc, argv);
