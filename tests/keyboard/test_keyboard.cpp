@@ -18,8 +18,11 @@
 class TestKeyboard : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
+    // The control that holds the keyboard focus: the field, where its editor has it.
     static QString focusedName() {
-        QWidget* w = focusedControl();
+        QWidget* w = QApplication::focusWidget();
+        if (w && qobject_cast<EditField*>(w->parentWidget()) && w->parentWidget()->focusProxy() == w)
+            w = w->parentWidget();
         return w ? w->objectName() : QString();
     }
 

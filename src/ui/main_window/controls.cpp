@@ -87,13 +87,6 @@ void setTabChain(const QList<QWidget*>& controls) {
     }
 }
 
-QWidget* focusedControl() {
-    QWidget* w = QApplication::focusWidget();
-    if (w && qobject_cast<EditField*>(w->parentWidget()) && w->parentWidget()->focusProxy() == w)
-        return w->parentWidget();
-    return w;
-}
-
 // --- StaticText ---------------------------------------------------------------------------------
 
 StaticText::StaticText(QWidget* parent) : QWidget(parent) {}

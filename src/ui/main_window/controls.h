@@ -47,8 +47,6 @@ QString controlText(const QWidget* widget);
 // Tab visits the controls in this order (a field and its editor are one stop): the reading order of a
 // window, where the order of creation is that of the stacking.
 void setTabChain(const QList<QWidget*>& controls);
-// The control that holds the keyboard focus: the field, where its editor has it.
-QWidget* focusedControl();
 
 // A label that draws its text itself: always plain text (team names come from downloaded files),
 // never wrapped unless multi-line, clipped to its box. Far lighter than a QLabel, and the window has 375.
