@@ -3,7 +3,7 @@
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_builder.h"
-#include "ui/main_window/layout_spec.h"
+#include "ui/main_window/layout_table.h"
 #include "ui/main_window/window1.h"
 #include "ui/main_window/wiring.h"
 

@@ -1,4 +1,4 @@
-#include "ui/main_window/layout_spec.h"
+#include "ui/main_window/layout_table.h"
 
 #include <QRect>
 #include <QtTest>
@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(Kind)
 namespace {
 
 using TableFn = PageTable (*)();
-using EnglishFn = std::vector<EnglishSpec> (*)();
+using EnglishFn = std::vector<EnglishRow> (*)();
 
 struct PageFns {
     TableFn layout;
@@ -31,12 +31,12 @@ QString key(const QString& name, int index) {
     return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
 }
 
-QRect rectOf(const ControlSpec& c) {
+QRect rectOf(const ControlRow& c) {
     return QRect(c.left, c.top, c.width, c.height);
 }
 
 // Applies an English move to a copy of the design rectangle.
-QRect movedRect(const ControlSpec& c, const EnglishSpec& e) {
+QRect movedRect(const ControlRow& c, const EnglishRow& e) {
     return QRect(c.left + e.dLeft, c.top, c.width + e.dWidth, c.height);
 }
 
@@ -82,7 +82,7 @@ private slots:
         QFETCH(Kind, kind);
         QFETCH(int, expected);
         const PageTable t = fnsFor(page).layout();
-        QCOMPARE(int(std::count_if(t.begin(), t.end(), [&](const ControlSpec& c) { return c.kind == kind; })),
+        QCOMPARE(int(std::count_if(t.begin(), t.end(), [&](const ControlRow& c) { return c.kind == kind; })),
                  expected);
     }
 
@@ -97,7 +97,7 @@ private slots:
         QFETCH(int, total);
         const PageTable t = fnsFor(page).layout();
         QCOMPARE(int(t.size()), total);
-        for (const ControlSpec& c : t) {
+        for (const ControlRow& c : t) {
             QVERIFY2(c.page == page, qPrintable(key(c.name, c.index)));
             QVERIFY2(!c.name.isEmpty(), "row without a name");
         }
@@ -109,7 +109,7 @@ private slots:
         std::map<QString, std::set<int>> members;
         std::map<QString, bool> single;
         for (int page : {2, 3}) {
-            for (const ControlSpec& c : fnsFor(page).layout()) {
+            for (const ControlRow& c : fnsFor(page).layout()) {
                 const QString k = key(c.name, c.index);
                 QVERIFY2(seen.insert(k).second, qPrintable("duplicate " + k));
                 if (c.index < 0)
@@ -138,7 +138,7 @@ private slots:
         const PageTable t = fnsFor(page).layout();
         std::map<QString, std::pair<size_t, QRect>> created;
         for (size_t pos = 0; pos < t.size(); ++pos) {
-            const ControlSpec& c = t[pos];
+            const ControlRow& c = t[pos];
             const QString k = key(c.name, c.index);
             if (c.kind == Kind::Line) {
                 QVERIFY2(c.container.isEmpty(), qPrintable(k));
@@ -169,20 +169,20 @@ private slots:
     void englishRows() {
         QFETCH(int, page);
         const PageTable t = fnsFor(page).layout();
-        std::map<QString, const ControlSpec*> byKey;
-        for (const ControlSpec& c : t)
+        std::map<QString, const ControlRow*> byKey;
+        for (const ControlRow& c : t)
             byKey[key(c.name, c.index)] = &c;
         std::set<QString> seen;
-        for (const EnglishSpec& e : fnsFor(page).english()) {
+        for (const EnglishRow& e : fnsFor(page).english()) {
             const QString k = key(e.name, e.index);
             QVERIFY2(seen.insert(k).second, qPrintable("two English rows for " + k));
             const auto it = byKey.find(k);
             QVERIFY2(it != byKey.end(), qPrintable("no control " + k));
-            const ControlSpec& c = *it->second;
+            const ControlRow& c = *it->second;
             QVERIFY2(!e.text.isEmpty() || e.dLeft || e.dWidth, qPrintable(k + " changes nothing"));
             QVERIFY2(e.text.isEmpty() || e.text != c.text, qPrintable(k + " English equals design"));
             if (!c.container.isEmpty() && (e.dLeft || e.dWidth)) {
-                const ControlSpec& box = *byKey.at(key(c.container, c.containerIndex));
+                const ControlRow& box = *byKey.at(key(c.container, c.containerIndex));
                 QVERIFY2(rectOf(box).contains(movedRect(c, e)), qPrintable(k + " leaves its container"));
             }
         }
@@ -192,11 +192,11 @@ private slots:
     void englishDateCaptionsKeepKickOff() {
         const PageTable t = knockoutPageLayout();
         int changed = 0;
-        for (const EnglishSpec& e : knockoutPageEnglish()) {
+        for (const EnglishRow& e : knockoutPageEnglish()) {
             if (e.name != QLatin1String("TestoDatatabellone"))
                 continue;
             ++changed;
-            const auto it = std::find_if(t.begin(), t.end(), [&](const ControlSpec& c) {
+            const auto it = std::find_if(t.begin(), t.end(), [&](const ControlRow& c) {
                 return c.name == e.name && c.index == e.index;
             });
             QVERIFY(it != t.end());

@@ -30,12 +30,12 @@ QString extraValue(const QString& extra, const QString& key) {
     return QString();
 }
 
-int fontPx(const ControlSpec& s, int fallback) {
+int fontPx(const ControlRow& s, int fallback) {
     return s.fontPt > 0 ? s.fontPt : fallback;
 }
 
 // The pages inherit the window's 12-pixel regular font; only other sizes are set, from a cache.
-void applyFont(QWidget* w, const ControlSpec& s) {
+void applyFont(QWidget* w, const ControlRow& s) {
     const int px = fontPx(s, 12);
     if (px == 12 && !s.bold)
         return;
@@ -65,7 +65,7 @@ QString controlKey(const QString& name, int index) {
     return key;
 }
 
-QWidget* createControl(const ControlSpec& s, QWidget* page) {
+QWidget* createControl(const ControlRow& s, QWidget* page) {
     QWidget* w = nullptr;
     ControlBase* base = nullptr;
     const QRect r(s.left, s.top, s.width, s.height);
@@ -203,7 +203,7 @@ QWidget* createControl(const ControlSpec& s, QWidget* page) {
     return w;
 }
 
-void makePassiveTransparent(QWidget* w, const ControlSpec& s) {
+void makePassiveTransparent(QWidget* w, const ControlRow& s) {
     bool passive = false;
     switch (s.kind) {
     case Kind::StaticText:
@@ -236,8 +236,8 @@ const std::vector<CreationRun>& creationRuns() {
     return runs;
 }
 
-std::vector<PlacedSpec> windowCreationOrder(const PageTable pages[4]) {
-    std::vector<PlacedSpec> order;
+std::vector<PlacedRow> windowCreationOrder(const PageTable pages[4]) {
+    std::vector<PlacedRow> order;
     size_t next[4] = {0, 0, 0, 0};
     for (const CreationRun& run : creationRuns()) {
         const PageTable& t = pages[run.page - 1];

@@ -1,6 +1,6 @@
 #pragma once
 // Turns rows of the layout tables into live controls.
-#include "ui/main_window/layout_spec.h"
+#include "ui/main_window/layout_table.h"
 
 #include <QString>
 #include <vector>
@@ -11,17 +11,17 @@ class QWidget;
 QString controlKey(const QString& name, int index);
 
 // Creates the control of that row as a child of page and applies its design.
-QWidget* createControl(const ControlSpec& row, QWidget* page);
+QWidget* createControl(const ControlRow& row, QWidget* page);
 
 // Controls without mouse handlers or help tags let clicks through to what lies below them.
-void makePassiveTransparent(QWidget* control, const ControlSpec& row);
+void makePassiveTransparent(QWidget* control, const ControlRow& row);
 
 // Rows of all four pages in the window's creation order (the pages' runs interleave).
-struct PlacedSpec {
-    const ControlSpec* row;
+struct PlacedRow {
+    const ControlRow* row;
     int page; // 1..4
 };
-std::vector<PlacedSpec> windowCreationOrder(const PageTable pages[4]);
+std::vector<PlacedRow> windowCreationOrder(const PageTable pages[4]);
 
 // Page and number of rows of each run of the window's creation order.
 struct CreationRun {

@@ -1,5 +1,5 @@
 // Page 1: the groups, in creation order.
-#include "ui/main_window/layout_spec.h"
+#include "ui/main_window/layout_table.h"
 
 #include <array>
 #include <utility>
@@ -9,10 +9,10 @@ namespace {
 constexpr int kPage = 1;
 const QColor kWhite("#FFFFFF");
 
-ControlSpec& label(PageTable& t, const QString& name, int index, int left, int top, int width, int height,
+ControlRow& label(PageTable& t, const QString& name, int index, int left, int top, int width, int height,
                    const QString& text, int pt, bool bold, Align align) {
-    ControlSpec& c =
-        addSpec(t, kPage, Kind::StaticText, name, index, QString(), -1, left, top, width, height);
+    ControlRow& c =
+        addRow(t, kPage, Kind::StaticText, name, index, QString(), -1, left, top, width, height);
     c.text = text;
     c.fontPt = pt;
     c.bold = bold;
@@ -20,15 +20,15 @@ ControlSpec& label(PageTable& t, const QString& name, int index, int left, int t
     return c;
 }
 
-ControlSpec& placeLabel(PageTable& t, const QString& name, int left, int top, const char* text,
+ControlRow& placeLabel(PageTable& t, const QString& name, int left, int top, const char* text,
                         const char* color) {
-    ControlSpec& c = label(t, name, -1, left, top, 94, 17, QString::fromUtf8(text), 12, true, Align::Right);
+    ControlRow& c = label(t, name, -1, left, top, 94, 17, QString::fromUtf8(text), 12, true, Align::Right);
     c.textColor = QColor(color);
     return c;
 }
 
 void placePopup(PageTable& t, int index, int left, int top) {
-    addSpec(t, kPage, Kind::PopupMenu, QStringLiteral("MenuClassifica"), index, QString(), -1, left, top, 130,
+    addRow(t, kPage, Kind::PopupMenu, QStringLiteral("MenuClassifica"), index, QString(), -1, left, top, 130,
             20)
         .fontPt = 12;
 }
@@ -65,9 +65,9 @@ void matchRowControl(PageTable& t, const QString& name, int i) {
         }
     } else if (name == QLatin1String("Bandiera")) {
         const int m = i / 2;
-        addSpec(t, kPage, Kind::Canvas, name, i, QString(), -1, i % 2 == 0 ? 283 : 333, 95 + 51 * m, 25, 16);
+        addRow(t, kPage, Kind::Canvas, name, i, QString(), -1, i % 2 == 0 ? 283 : 333, 95 + 51 * m, 25, 16);
     } else if (name == QLatin1String("ImmaginePallone")) {
-        addSpec(t, kPage, Kind::Canvas, name, i, QString(), -1, 121, 95 + 51 * i, 15, 15);
+        addRow(t, kPage, Kind::Canvas, name, i, QString(), -1, 121, 95 + 51 * i, 15, 15);
     } else if (name == QLatin1String("Trattino")) {
         const IrregularRow& row = kIrregular[i / 2];
         const bool betweenFlags = i % 2 == 0;
@@ -77,8 +77,8 @@ void matchRowControl(PageTable& t, const QString& name, int i) {
     } else { // Risultato
         const int m = i / 2;
         const int left = i % 2 == 1 ? 546 : (m < 3 ? 506 : 507);
-        ControlSpec& c =
-            addSpec(t, kPage, Kind::EditField, name, i, QString(), -1, left, kIrregular[m].goalTop, 23, 22);
+        ControlRow& c =
+            addRow(t, kPage, Kind::EditField, name, i, QString(), -1, left, kIrregular[m].goalTop, 23, 22);
         c.fontPt = 12;
         c.bold = true;
         c.fillColor = kWhite;
@@ -104,14 +104,14 @@ PageTable groupsPageLayout() {
     placePopup(t, 3, 452, 428);
 
     {
-        ControlSpec& c = addSpec(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox1"), -1, QString(), -1, 18,
+        ControlRow& c = addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox1"), -1, QString(), -1, 18,
                                  43, 73, 337);
         c.text = QStringLiteral("Gruppi:");
         c.fontPt = 12;
         c.bold = true;
     }
     for (int i = 0; i < 8; ++i)
-        addSpec(t, kPage, Kind::Canvas, QStringLiteral("TastoGruppo"), i, QStringLiteral("GroupBox1"), -1, 30,
+        addRow(t, kPage, Kind::Canvas, QStringLiteral("TastoGruppo"), i, QStringLiteral("GroupBox1"), -1, 30,
                 66 + 39 * i, 48, 32);
 
     // The match rows, in their own irregular creation order.
@@ -137,12 +137,12 @@ PageTable groupsPageLayout() {
         matchRowControl(t, QString::fromLatin1(member.first), member.second);
 
     for (int k = 0; k < 5; ++k)
-        addSpec(t, kPage, Kind::Separator, QStringLiteral("Separator1"), k, QString(), -1, 110, 119 + 51 * k,
+        addRow(t, kPage, Kind::Separator, QStringLiteral("Separator1"), k, QString(), -1, 110, 119 + 51 * k,
                 472, 5);
 
     {
         // No length limit: "-10" or "5.5" must fit.
-        ControlSpec& c = addSpec(t, kPage, Kind::EditField, QStringLiteral("CampoDiffFuso"), 0, QString(), -1,
+        ControlRow& c = addRow(t, kPage, Kind::EditField, QStringLiteral("CampoDiffFuso"), 0, QString(), -1,
                                  493, 33, 55, 21);
         c.fontPt = 11;
         c.bold = true;
@@ -153,14 +153,14 @@ PageTable groupsPageLayout() {
           QStringLiteral("Differenza Fuso (ore):"), 10, false, Align::Right);
     {
         // 475 at design; its Open handler narrows it to 474 in both languages.
-        ControlSpec& c = addSpec(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox2"), -1, QString(), -1,
+        ControlRow& c = addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox2"), -1, QString(), -1,
                                  109, 43, 475, 337);
         c.text = QStringLiteral("Incontri:");
         c.fontPt = 12;
         c.bold = true;
     }
     {
-        ControlSpec& c = addSpec(t, kPage, Kind::BevelButton, QStringLiteral("BevelButton1"), -1, QString(),
+        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("BevelButton1"), -1, QString(),
                                  -1, 18, 387, 73, 63);
         c.text = QStringLiteral("Donate....");
         c.fontPt = 8;
@@ -170,7 +170,7 @@ PageTable groupsPageLayout() {
                            "value=0;menuValue=0");
     }
     {
-        ControlSpec& c = addSpec(t, kPage, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 0,
+        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 0,
                                  QString(), -1, 547, 33, 36, 21);
         c.text = QStringLiteral("...");
         c.fontPt = 10;
@@ -183,8 +183,8 @@ PageTable groupsPageLayout() {
     return t;
 }
 
-std::vector<EnglishSpec> groupsPageEnglish() {
-    std::vector<EnglishSpec> e;
+std::vector<EnglishRow> groupsPageEnglish() {
+    std::vector<EnglishRow> e;
     e.push_back({QStringLiteral("TestoPrimo"), -1, QString::fromUtf8("1° Place:")});
     e.push_back({QStringLiteral("TestoSecondo"), -1, QString::fromUtf8("2° Place:")});
     // The right column's labels move left with the wider popups.

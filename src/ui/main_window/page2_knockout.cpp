@@ -1,5 +1,5 @@
 // Page 2: the knockout bracket, in creation order.
-#include "ui/main_window/layout_spec.h"
+#include "ui/main_window/layout_table.h"
 
 #include <algorithm>
 
@@ -15,31 +15,31 @@ const char* const kTimeZoneButtonCodes =
     "captionAlign=2;captionPlacement=2;captionOffset=0;iconAlign=0;iconDx=0;iconDy=0;value=0;menuValue=0";
 
 void line(PageTable& t, int number, int x1, int y1, int x2, int y2) {
-    addLineSpec(t, kPage, number, x1, y1, x2, y2);
+    addLineRow(t, kPage, number, x1, y1, x2, y2);
 }
 
-ControlSpec& rect(PageTable& t, const QString& name, int index, int left, int top, int width, int height,
+ControlRow& rect(PageTable& t, const QString& name, int index, int left, int top, int width, int height,
                   const QColor& fill) {
-    ControlSpec& c = addSpec(t, kPage, Kind::Rectangle, name, index, QString(), -1, left, top, width, height);
+    ControlRow& c = addRow(t, kPage, Kind::Rectangle, name, index, QString(), -1, left, top, width, height);
     c.fillColor = fill;
     c.borderWidth = 1;
     return c;
 }
 
 void flag(PageTable& t, const QString& name, int index, const QString& box, int boxIndex, int left, int top) {
-    addSpec(t, kPage, Kind::Canvas, name, index, box, boxIndex, left, top, 25, 16);
+    addRow(t, kPage, Kind::Canvas, name, index, box, boxIndex, left, top, 25, 16);
 }
 
 void teamCaption(PageTable& t, const QString& name, int index, const QString& box, int boxIndex, int left,
                  int top, int width = 100) {
-    ControlSpec& c = addSpec(t, kPage, Kind::StaticText, name, index, box, boxIndex, left, top, width, 16);
+    ControlRow& c = addRow(t, kPage, Kind::StaticText, name, index, box, boxIndex, left, top, width, 16);
     c.fontPt = 11;
     c.bold = true;
 }
 
 void scoreField(PageTable& t, const QString& name, int index, const QString& box, int boxIndex, int left,
                 int top) {
-    ControlSpec& c = addSpec(t, kPage, Kind::EditField, name, index, box, boxIndex, left, top, 16, 20);
+    ControlRow& c = addRow(t, kPage, Kind::EditField, name, index, box, boxIndex, left, top, 16, 20);
     c.fontPt = 12;
     c.bold = true;
     c.fillColor = kWhite;
@@ -64,9 +64,9 @@ const DateCaption kDateCaptions[16] = {
     {"8/7/2006 - Ore 21,00 - Stoccarda", "Stuttgart"},   {"9/7/2006 - Ore 20,00 - Berlino", "Berlin"},
 };
 
-ControlSpec& dateCaption(PageTable& t, int index, const QString& container, int left, int top, int width,
+ControlRow& dateCaption(PageTable& t, int index, const QString& container, int left, int top, int width,
                          int height) {
-    ControlSpec& c = addSpec(t, kPage, Kind::StaticText, QStringLiteral("TestoDatatabellone"), index,
+    ControlRow& c = addRow(t, kPage, Kind::StaticText, QStringLiteral("TestoDatatabellone"), index,
                              container, -1, left, top, width, height);
     c.text = QString::fromUtf8(kDateCaptions[index].design);
     c.fontPt = 9;
@@ -74,9 +74,9 @@ ControlSpec& dateCaption(PageTable& t, int index, const QString& container, int 
     return c;
 }
 
-ControlSpec& heading(PageTable& t, const QString& name, const QString& container, int left, int top,
+ControlRow& heading(PageTable& t, const QString& name, const QString& container, int left, int top,
                      int width, int height, const QString& text, int pt, bool bold, Align align) {
-    ControlSpec& c = addSpec(t, kPage, Kind::StaticText, name, -1, container, -1, left, top, width, height);
+    ControlRow& c = addRow(t, kPage, Kind::StaticText, name, -1, container, -1, left, top, width, height);
     c.text = text;
     c.fontPt = pt;
     c.bold = bold;
@@ -84,16 +84,16 @@ ControlSpec& heading(PageTable& t, const QString& name, const QString& container
     return c;
 }
 
-ControlSpec& backdrop(PageTable& t, const QString& name, int left, int top, int width, int height,
+ControlRow& backdrop(PageTable& t, const QString& name, int left, int top, int width, int height,
                       const QString& picture) {
-    ControlSpec& c = addSpec(t, kPage, Kind::Canvas, name, -1, QString(), -1, left, top, width, height);
+    ControlRow& c = addRow(t, kPage, Kind::Canvas, name, -1, QString(), -1, left, top, width, height);
     c.picture = picture;
     return c;
 }
 
-ControlSpec& find(PageTable& t, const QString& name, int index) {
+ControlRow& find(PageTable& t, const QString& name, int index) {
     return *std::find_if(t.begin(), t.end(),
-                         [&](const ControlSpec& c) { return c.name == name && c.index == index; });
+                         [&](const ControlRow& c) { return c.name == name && c.index == index; });
 }
 
 } // namespace
@@ -124,7 +124,7 @@ PageTable knockoutPageLayout() {
             left = 418;
             top = 235;
         }
-        ControlSpec& c = rect(t, sfondo, i, left, top, width, height, kBoxGrey);
+        ControlRow& c = rect(t, sfondo, i, left, top, width, height, kBoxGrey);
         c.borderColor = kBoxGrey;
         c.borderColor2 = kBoxGrey;
     }
@@ -249,7 +249,7 @@ PageTable knockoutPageLayout() {
     backdrop(t, QStringLiteral("Canvas4"), 384, 364, 42, 83, QStringLiteral("CoppadelMondo"));
     {
         // No length limit: time differences such as "-10" or "5.5" must fit.
-        ControlSpec& c = addSpec(t, kPage, Kind::EditField, QStringLiteral("CampoDiffFuso"), 1, QString(), -1,
+        ControlRow& c = addRow(t, kPage, Kind::EditField, QStringLiteral("CampoDiffFuso"), 1, QString(), -1,
                                  493, 33, 55, 21);
         c.fontPt = 11;
         c.bold = true;
@@ -257,7 +257,7 @@ PageTable knockoutPageLayout() {
         c.fillColor = kWhite;
     }
     {
-        ControlSpec& c = addSpec(t, kPage, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 1,
+        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 1,
                                  QString(), -1, 547, 33, 36, 21);
         c.text = QStringLiteral("...");
         c.fontPt = 10;
@@ -266,7 +266,7 @@ PageTable knockoutPageLayout() {
         c.extra = QString::fromLatin1(kTimeZoneButtonCodes);
     }
     {
-        ControlSpec& c = addSpec(t, kPage, Kind::StaticText, QStringLiteral("TestoDifferenzaFuso"), 1,
+        ControlRow& c = addRow(t, kPage, Kind::StaticText, QStringLiteral("TestoDifferenzaFuso"), 1,
                                  QString(), -1, 350, 34, 140, 20);
         c.text = QStringLiteral("Differenza Fuso (ore):");
         c.fontPt = 10;
@@ -277,8 +277,8 @@ PageTable knockoutPageLayout() {
     return t;
 }
 
-std::vector<EnglishSpec> knockoutPageEnglish() {
-    std::vector<EnglishSpec> e;
+std::vector<EnglishRow> knockoutPageEnglish() {
+    std::vector<EnglishRow> e;
     // Only the city changes; date, "Ore" and time keep the form the kick-off reader expects.
     for (int i = 0; i < 16; ++i) {
         if (!kDateCaptions[i].englishCity)

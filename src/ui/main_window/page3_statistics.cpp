@@ -1,5 +1,5 @@
 // Page 3: the statistics tables, legend and export row, in creation order.
-#include "ui/main_window/layout_spec.h"
+#include "ui/main_window/layout_table.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ const char* const kExportButtonCodes =
     "captionAlign=3;captionPlacement=1;captionOffset=0;iconAlign=0;iconDx=0;iconDy=0;value=0;menuValue=0";
 
 void line(PageTable& t, int number, int x1, int y1, int x2, int y2) {
-    addLineSpec(t, kPage, number, x1, y1, x2, y2);
+    addLineRow(t, kPage, number, x1, y1, x2, y2);
 }
 
 // The vertical lines between the column heads, from y 39 to y 54.
@@ -23,10 +23,10 @@ void headDivider(PageTable& t, int number, int x) {
     line(t, number, x, 39, x, 54);
 }
 
-ControlSpec& label(PageTable& t, const QString& name, int index, const QString& container, int left, int top,
+ControlRow& label(PageTable& t, const QString& name, int index, const QString& container, int left, int top,
                    int width, int height, const QString& text, int pt, bool bold, Align align) {
-    ControlSpec& c =
-        addSpec(t, kPage, Kind::StaticText, name, index, container, -1, left, top, width, height);
+    ControlRow& c =
+        addRow(t, kPage, Kind::StaticText, name, index, container, -1, left, top, width, height);
     c.text = text;
     c.fontPt = pt;
     c.bold = bold;
@@ -34,23 +34,23 @@ ControlSpec& label(PageTable& t, const QString& name, int index, const QString& 
     return c;
 }
 
-ControlSpec& bar(PageTable& t, const QString& name, int left, int top, int width, int height,
+ControlRow& bar(PageTable& t, const QString& name, int left, int top, int width, int height,
                  const QColor& fill) {
-    ControlSpec& c = addSpec(t, kPage, Kind::Rectangle, name, -1, QString(), -1, left, top, width, height);
+    ControlRow& c = addRow(t, kPage, Kind::Rectangle, name, -1, QString(), -1, left, top, width, height);
     c.fillColor = fill;
     c.borderWidth = 1;
     return c;
 }
 
-ControlSpec& backdrop(PageTable& t, const QString& name, int left, int top, int width, int height,
+ControlRow& backdrop(PageTable& t, const QString& name, int left, int top, int width, int height,
                       const QString& picture) {
-    ControlSpec& c = addSpec(t, kPage, Kind::Canvas, name, -1, QString(), -1, left, top, width, height);
+    ControlRow& c = addRow(t, kPage, Kind::Canvas, name, -1, QString(), -1, left, top, width, height);
     c.picture = picture;
     return c;
 }
 
-ControlSpec& exportButton(PageTable& t, const QString& name, int left, const QString& caption) {
-    ControlSpec& c = addSpec(t, kPage, Kind::BevelButton, name, -1, QString(), -1, left, 426, 84, 22);
+ControlRow& exportButton(PageTable& t, const QString& name, int left, const QString& caption) {
+    ControlRow& c = addRow(t, kPage, Kind::BevelButton, name, -1, QString(), -1, left, 426, 84, 22);
     c.text = caption;
     c.fontPt = 12;
     c.bold = true;
@@ -78,9 +78,9 @@ int rowLeft(int base, int i) {
 
 void teamRow(PageTable& t, int i) {
     const QString canvas = i < 16 ? QStringLiteral("Canvas5") : QStringLiteral("Canvas8");
-    addSpec(t, kPage, Kind::Canvas, QStringLiteral("BandieraStat"), i, canvas, -1, rowLeft(5, i), rowTop(i),
+    addRow(t, kPage, Kind::Canvas, QStringLiteral("BandieraStat"), i, canvas, -1, rowLeft(5, i), rowTop(i),
             25, 16);
-    ControlSpec& name = addSpec(t, kPage, Kind::StaticText, QStringLiteral("TestoSquadraStat"), i, canvas, -1,
+    ControlRow& name = addRow(t, kPage, Kind::StaticText, QStringLiteral("TestoSquadraStat"), i, canvas, -1,
                                 rowLeft(34, i), rowTop(i), 100, 16);
     name.fontPt = 11;
     name.bold = true;
@@ -121,7 +121,7 @@ const LegendText kLegendTexts[7] = {
 
 void swatch(PageTable& t, int i) {
     const Swatch& s = kSwatches[i];
-    ControlSpec& c = addSpec(t, kPage, Kind::Rectangle, QStringLiteral("ColoreLegenda"), i,
+    ControlRow& c = addRow(t, kPage, Kind::Rectangle, QStringLiteral("ColoreLegenda"), i,
                              s.inBox ? QStringLiteral("GroupBox3") : QString(), -1, s.left, s.top, 20, 12);
     c.fillColor = QColor(s.fill);
     c.borderWidth = 1;
@@ -153,7 +153,7 @@ PageTable statisticsPageLayout() {
 
     // 1. Kind and export row, then the left table's backdrops.
     {
-        ControlSpec& c = addSpec(t, kPage, Kind::PopupMenu, QStringLiteral("MenuTipoStat"), -1, QString(), -1,
+        ControlRow& c = addRow(t, kPage, Kind::PopupMenu, QStringLiteral("MenuTipoStat"), -1, QString(), -1,
                                  389, 396, 180, 20);
         // The first row's trailing blank is part of the design.
         c.text = QString::fromUtf8("Incontri 1° Turno \tIncontri 2° Turno\tTutti gli Incontri");
@@ -165,7 +165,7 @@ PageTable statisticsPageLayout() {
     label(t, QStringLiteral("StaticText22"), -1, QString(), 304, 396, 80, 20, QStringLiteral("Visualizza:"),
           12, true, Align::Right);
     exportButton(t, QStringLiteral("TastoEsportaTXT"), 390, QStringLiteral("Testo ..."));
-    addSpec(t, kPage, Kind::ChasingArrows, QStringLiteral("FrecceRotanti"), -1, QString(), -1, 572, 397, 16,
+    addRow(t, kPage, Kind::ChasingArrows, QStringLiteral("FrecceRotanti"), -1, QString(), -1, 572, 397, 16,
             16)
         .visible = false;
     label(t, QStringLiteral("StaticText23"), -1, QString(), 304, 428, 80, 20, QStringLiteral("Esporta dati:"),
@@ -185,7 +185,7 @@ PageTable statisticsPageLayout() {
     for (int i = 1; i < 7; ++i)
         swatch(t, i);
     {
-        ControlSpec& c = addSpec(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox3"), -1, QString(), -1, 4,
+        ControlRow& c = addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox3"), -1, QString(), -1, 4,
                                  383, 293, 68);
         c.text = QStringLiteral("Legenda:");
         c.fontPt = 10;
@@ -256,8 +256,8 @@ PageTable statisticsPageLayout() {
     return t;
 }
 
-std::vector<EnglishSpec> statisticsPageEnglish() {
-    std::vector<EnglishSpec> e;
+std::vector<EnglishRow> statisticsPageEnglish() {
+    std::vector<EnglishRow> e;
     // The handler replaces every row, in the same order, so a row index keeps its kind.
     e.push_back({QStringLiteral("MenuTipoStat"), -1,
                  QString::fromUtf8("1° Stage Matches\t2° Stage Matches\tAll Matches")});

@@ -1,9 +1,9 @@
 // Page 4: the schedule, in creation order.
-#include "ui/main_window/layout_spec.h"
+#include "ui/main_window/layout_table.h"
 
 PageTable schedulePageLayout() {
     PageTable t;
-    ControlSpec label;
+    ControlRow label;
     label.name = QStringLiteral("StaticText4");
     label.kind = Kind::StaticText;
     label.page = 4;
@@ -17,7 +17,7 @@ PageTable schedulePageLayout() {
     label.align = Align::Right;
     t.push_back(label);
 
-    ControlSpec list;
+    ControlRow list;
     list.name = QStringLiteral("ListBoxCalendario");
     list.kind = Kind::Listbox;
     list.page = 4;
@@ -31,7 +31,7 @@ PageTable schedulePageLayout() {
     list.extra = QStringLiteral("columns=7;widths=0,110,140,20,20,140");
     t.push_back(list);
 
-    ControlSpec filter;
+    ControlRow filter;
     filter.name = QStringLiteral("PopupMenuFiltroCalendario");
     filter.kind = Kind::PopupMenu;
     filter.page = 4;
@@ -44,6 +44,6 @@ PageTable schedulePageLayout() {
     return t;
 }
 
-std::vector<EnglishSpec> schedulePageEnglish() {
+std::vector<EnglishRow> schedulePageEnglish() {
     return {{QStringLiteral("StaticText4"), -1, QStringLiteral("Show:")}};
 }

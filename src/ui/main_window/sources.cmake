@@ -2,7 +2,7 @@ target_sources(zarvik_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/app_font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout_builder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/layout_spec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/layout_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page1_groups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page2_knockout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page3_statistics.cpp

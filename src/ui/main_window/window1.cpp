@@ -5,7 +5,7 @@
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_builder.h"
-#include "ui/main_window/layout_spec.h"
+#include "ui/main_window/layout_table.h"
 #include "ui/main_window/wiring.h"
 
 #include <QCloseEvent>
@@ -77,7 +77,7 @@ Window1::~Window1() {
 void Window1::createControls() {
     static const PageTable pages[4] = {groupsPageLayout(), knockoutPageLayout(), statisticsPageLayout(),
                                        schedulePageLayout()};
-    static const std::vector<PlacedSpec> order = windowCreationOrder(pages);
+    static const std::vector<PlacedRow> order = windowCreationOrder(pages);
     static const QHash<QString, std::vector<const Wiring*>> wiringByControl = [] {
         QHash<QString, std::vector<const Wiring*>> byControl;
         for (const Wiring& w : wiringTable())
@@ -97,8 +97,8 @@ void Window1::createControls() {
     for (const Wiring* w : wiringByControl.value(QStringLiteral("TabPanel1")))
         w->bind(this, m_tabPanel, -1, w->method);
 
-    for (const PlacedSpec& placed : order) {
-        const ControlSpec& row = *placed.row;
+    for (const PlacedRow& placed : order) {
+        const ControlRow& row = *placed.row;
         QWidget* widget = createControl(row, m_tabPanel->page(placed.page - 1));
         m_controls.insert(widget->objectName(), widget);
         m_created.push_back(widget);

@@ -6,7 +6,7 @@
 #include "assets/picture_catalogue.h"
 #include "data/app.h"
 #include "ui/main_window/controls.h"
-#include "ui/main_window/layout_spec.h"
+#include "ui/main_window/layout_table.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -18,17 +18,17 @@ bool english() {
     return app && app->isEnglish();
 }
 
-const EnglishSpec* findEnglish(const QString& name, int index) {
-    static const std::vector<EnglishSpec> all = [] {
-        std::vector<EnglishSpec> e;
+const EnglishRow* findEnglish(const QString& name, int index) {
+    static const std::vector<EnglishRow> all = [] {
+        std::vector<EnglishRow> e;
         for (auto* table :
              {&groupsPageEnglish, &knockoutPageEnglish, &statisticsPageEnglish, &schedulePageEnglish}) {
-            const std::vector<EnglishSpec> rows = (*table)();
+            const std::vector<EnglishRow> rows = (*table)();
             e.insert(e.end(), rows.begin(), rows.end());
         }
         return e;
     }();
-    for (const EnglishSpec& e : all)
+    for (const EnglishRow& e : all)
         if (e.name == name && e.index == index)
             return &e;
     return nullptr;
@@ -44,7 +44,7 @@ void drawPicture(QPainter& g, const QString& name) {
 void Window1::applyEnglish(const QString& name, int index) {
     if (!english())
         return;
-    const EnglishSpec* e = findEnglish(name, index);
+    const EnglishRow* e = findEnglish(name, index);
     QWidget* c = control(name, index);
     if (!e || !c)
         return;

@@ -1,8 +1,8 @@
-#include "ui/main_window/layout_spec.h"
+#include "ui/main_window/layout_table.h"
 
-ControlSpec& addSpec(PageTable& table, int page, Kind kind, const QString& name, int index,
+ControlRow& addRow(PageTable& table, int page, Kind kind, const QString& name, int index,
                      const QString& container, int containerIndex, int left, int top, int width, int height) {
-    ControlSpec c;
+    ControlRow c;
     c.name = name;
     c.index = index;
     c.kind = kind;
@@ -17,8 +17,8 @@ ControlSpec& addSpec(PageTable& table, int page, Kind kind, const QString& name,
     return table.back();
 }
 
-ControlSpec& addLineSpec(PageTable& table, int page, int number, int x1, int y1, int x2, int y2) {
-    ControlSpec& c = addSpec(table, page, Kind::Line, QStringLiteral("Line%1").arg(number), -1, QString(), -1,
+ControlRow& addLineRow(PageTable& table, int page, int number, int x1, int y1, int x2, int y2) {
+    ControlRow& c = addRow(table, page, Kind::Line, QStringLiteral("Line%1").arg(number), -1, QString(), -1,
                              x1, y1, x2, y2);
     c.extra = QStringLiteral("lineWidth=1");
     return c;

@@ -21,7 +21,7 @@ enum class Kind {
 
 enum class Align { Left, Center, Right };
 
-struct ControlSpec {
+struct ControlRow {
     QString name;
     int index = -1; // member index of a control array; -1 for a single control
     Kind kind = Kind::StaticText;
@@ -48,7 +48,7 @@ struct ControlSpec {
 };
 
 // A control's English text and move, applied by its Open handler when the language is English.
-struct EnglishSpec {
+struct EnglishRow {
     QString name;
     int index = -1;
     QString text; // empty = the text does not change
@@ -56,20 +56,20 @@ struct EnglishSpec {
     int dWidth = 0;
 };
 
-using PageTable = std::vector<ControlSpec>;
+using PageTable = std::vector<ControlRow>;
 
 // Appends a row of that kind, place and container to a page's table; the rest is set on the result.
-ControlSpec& addSpec(PageTable& table, int page, Kind kind, const QString& name, int index,
+ControlRow& addRow(PageTable& table, int page, Kind kind, const QString& name, int index,
                      const QString& container, int containerIndex, int left, int top, int width, int height);
 // Lines lie on the page without a container; their rectangle fields hold the two end points.
-ControlSpec& addLineSpec(PageTable& table, int page, int number, int x1, int y1, int x2, int y2);
+ControlRow& addLineRow(PageTable& table, int page, int number, int x1, int y1, int x2, int y2);
 
 PageTable groupsPageLayout();     // page 1
 PageTable knockoutPageLayout();   // page 2
 PageTable statisticsPageLayout(); // page 3
 PageTable schedulePageLayout();   // page 4
 
-std::vector<EnglishSpec> groupsPageEnglish();
-std::vector<EnglishSpec> knockoutPageEnglish();
-std::vector<EnglishSpec> statisticsPageEnglish();
-std::vector<EnglishSpec> schedulePageEnglish();
+std::vector<EnglishRow> groupsPageEnglish();
+std::vector<EnglishRow> knockoutPageEnglish();
+std::vector<EnglishRow> statisticsPageEnglish();
+std::vector<EnglishRow> schedulePageEnglish();
