@@ -1,8 +1,8 @@
 // Reading, building, counting and writing the results database.
-#include "data/app.h"
-#include "data/database_file.h"
-#include "data/memory_credential_store.h"
-#include "data/statistics.h"
+#include "core/data/app.h"
+#include "core/data/database_file.h"
+#include "core/data/memory_credential_store.h"
+#include "core/data/statistics.h"
 
 #include <QSaveFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Creating and showing Window1 against a bare program that creates as many plain widgets at the same
 // rectangles, offscreen. Run: build/bench/bench_layout   (peak memory: build/bench/bench_layout --peak)
-#include "data/app.h"
+#include "core/data/app.h"
 #include "layout/bare_tree.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"

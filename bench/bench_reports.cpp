@@ -1,7 +1,7 @@
 // The schedule list rebuilt through the filter popup, and a statistics request carried to the table,
 // both on the real main window.
-#include "data/app.h"
-#include "data/memory_credential_store.h"
+#include "core/data/app.h"
+#include "core/data/memory_credential_store.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 

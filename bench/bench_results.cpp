@@ -1,10 +1,10 @@
 // The knockout bracket on the real main window: one typed round-of-16 goal carried to the final ranking,
 // and a whole re-seeding and re-evaluation; the in-memory evaluation for comparison.
-#include "data/app.h"
-#include "data/memory_credential_store.h"
+#include "core/data/app.h"
+#include "core/data/memory_credential_store.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
-#include "ui/results/bracket_cascade.h"
+#include "core/results/bracket_cascade.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

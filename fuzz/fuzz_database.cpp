@@ -3,7 +3,7 @@
 //   each line decoded on its own, 329 lines (missing ones empty).
 // - The writer always writes 329 lines, each with one "\n", no CR.
 // - The second read gives the first one back; only CR and LF inside a line are gone.
-#include "data/database_file.h"
+#include "core/data/database_file.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -4,10 +4,10 @@
 // - every downloaded line but the settings line is in the file as it was downloaded (the body split at its
 //   line end, each line decoded on its own);
 // - the settings line is the local one, rebuilt from the settings in memory.
-#include "data/app.h"
-#include "data/database_file.h"
+#include "core/data/app.h"
+#include "core/data/database_file.h"
 #include "fuzz_support.h"
-#include "online/online_rules.h"
+#include "core/online/online_rules.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // - No password is written back: the rebuilt line, and the file rewritten when an old line held one,
 //   have nothing in field 5.
 // - The password in memory is the one in the credential store (an old line's goes there at once).
-#include "data/app.h"
-#include "data/database_file.h"
-#include "data/memory_credential_store.h"
-#include "data/text_rules.h"
+#include "core/data/app.h"
+#include "core/data/database_file.h"
+#include "core/data/memory_credential_store.h"
+#include "core/data/text_rules.h"
 #include "fuzz_support.h"
 
 #include <QDir>

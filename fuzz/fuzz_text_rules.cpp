@@ -5,9 +5,9 @@
 // - fields: field n is piece n of the text cut at the separator, and the pieces joined give the text;
 // - Base64: an encoder of the low 8 bits of each code point, and the platform decoder gives those bytes back;
 // - month and flag lookups: the tables of month words and team names, letter case ignored.
-#include "data/app.h"
-#include "data/function_module.h"
-#include "data/text_rules.h"
+#include "core/data/app.h"
+#include "core/data/function_module.h"
+#include "core/data/text_rules.h"
 #include "fuzz_support.h"
 
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "app/shell.h"
+#include "ui/app/shell.h"
 
 int main(int argc, char** argv) {
     return Shell::run(argc, argv);

@@ -1,7 +1,7 @@
 // Developer tool: saves a PNG of each tab of the main window, offscreen, in the language asked for.
 //   zarvik_screens OUT_DIR [IT|EN] [--sample]
 // --sample fills the captions with long team names and numbers, to see whether texts fit their boxes.
-#include "data/app.h"
+#include "core/data/app.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 

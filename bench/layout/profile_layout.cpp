@@ -2,7 +2,7 @@
 // rounds. Under callgrind, --toggle-collect='*measuredRound*' counts one warm round:
 //   build/bench/bench_layout_profile [rounds]
 #include "bare_tree.h"
-#include "data/app.h"
+#include "core/data/app.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 

@@ -1,5 +1,5 @@
 // The real program, told to report once its main window is shown; then it leaves at once.
-#include "app/shell.h"
+#include "ui/app/shell.h"
 #include "peak_memory.h"
 
 #include <QCoreApplication>

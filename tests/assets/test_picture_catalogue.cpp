@@ -1,4 +1,4 @@
-#include "assets/picture_catalogue.h"
+#include "ui/assets/picture_catalogue.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
 // The PNG copies the program loads must match their SVG sources: a stale copy (SVG changed, renderer
 // not run) shows here.
-#include "assets/picture_catalogue.h"
+#include "ui/assets/picture_catalogue.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #pragma once
 // In-memory stand-ins for the main window's pages.
-#include "data/app.h"
-#include "data/views.h"
+#include "core/data/app.h"
+#include "core/data/views.h"
 
 #include <QStringList>
 #include <array>

@@ -1,6 +1,6 @@
 // The configuration that the application object gets at start-up, by interface language.
 #include "build_config.h"
-#include "data/app.h"
+#include "core/data/app.h"
 
 #include <QUrl>
 #include <QUrlQuery>

@@ -1,4 +1,4 @@
-#include "data/function_module.h"
+#include "core/data/function_module.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The platform store adapter when no store answers: start-up must go on, with no stored password.
-#include "data/app.h"
-#include "data/keychain_credential_store.h"
+#include "core/data/app.h"
+#include "core/data/keychain_credential_store.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "../support/special_files.h"
-#include "data/app.h"
-#include "data/database_file.h"
-#include "data/function_module.h"
-#include "data/memory_credential_store.h"
+#include "core/data/app.h"
+#include "core/data/database_file.h"
+#include "core/data/function_module.h"
+#include "core/data/memory_credential_store.h"
 #include "fake_views.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "data/app.h"
-#include "data/database_file.h"
+#include "core/data/app.h"
+#include "core/data/database_file.h"
 
 #include <QDate>
 #include <QFile>

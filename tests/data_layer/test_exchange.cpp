@@ -1,4 +1,4 @@
-#include "data/app.h"
+#include "core/data/app.h"
 #include "fake_views.h"
 
 #include <QtTest>

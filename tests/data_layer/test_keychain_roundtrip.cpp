@@ -1,6 +1,6 @@
 // A real round trip through the platform store; run inside a private session by run_keyring_test.sh.
-#include "data/app.h"
-#include "data/keychain_credential_store.h"
+#include "core/data/app.h"
+#include "core/data/keychain_credential_store.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "data/app.h"
-#include "data/statistics.h"
-#include "data/statistics_runner.h"
+#include "core/data/app.h"
+#include "core/data/statistics.h"
+#include "core/data/statistics_runner.h"
 #include "fake_views.h"
 
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "data/text_rules.h"
+#include "core/data/text_rules.h"
 
 #include <QtTest>
 #include <cfloat>

@@ -1,7 +1,7 @@
 #pragma once
 // The two databases that the kill test's child saves in turn: the second is a few pages longer, so a
 // cut file is never either of them.
-#include "data/app.h"
+#include "core/data/app.h"
 
 namespace FaultLines {
 

@@ -1,8 +1,8 @@
 // Every file the program writes, under a write that fails part-way: a file size limit (any user), a full,
 // nearly full or read-only disk (a real tmpfs of 16 KiB, as root), and a kill in the middle of a save.
-#include "data/atomic_file.h"
-#include "data/database_file.h"
-#include "data/function_module.h"
+#include "core/data/atomic_file.h"
+#include "core/data/database_file.h"
+#include "core/data/function_module.h"
 #include "fault_lines.h"
 
 #include <QDir>

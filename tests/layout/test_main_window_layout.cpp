@@ -1,5 +1,5 @@
 // The main window's layout through the live Window1: counts, rectangles, order, captions, wiring.
-#include "data/app.h"
+#include "core/data/app.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_builder.h"

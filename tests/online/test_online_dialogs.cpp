@@ -3,18 +3,18 @@
 // lookup and the proxy settings. No other host is ever contacted.
 #include "fake_http_server.h"
 
-#include "app/menu.h"
-#include "app/modal_boxes.h"
-#include "app/shell.h"
-#include "data/app.h"
-#include "data/memory_credential_store.h"
-#include "online/finestra_aggiorna_db.h"
-#include "online/finestra_imposta_fuso.h"
-#include "online/finestra_proxy.h"
+#include "ui/app/menu.h"
+#include "ui/app/modal_boxes.h"
+#include "ui/app/shell.h"
+#include "core/data/app.h"
+#include "core/data/memory_credential_store.h"
+#include "ui/online/finestra_aggiorna_db.h"
+#include "ui/online/finestra_imposta_fuso.h"
+#include "ui/online/finestra_proxy.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
-#include "ui/reports/kickoff.h"
-#include "ui/reports/schedule_rows.h"
+#include "core/reports/kickoff.h"
+#include "core/reports/schedule_rows.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,9 +1,9 @@
 // The online rules without a window: proxy setting and header, the check of a downloaded results file
 // and its merge, versions, the time-zone address and the reading of a conversion page.
-#include "data/app.h"
-#include "data/text_rules.h"
-#include "online/online_rules.h"
-#include "online/time_zone_page.h"
+#include "core/data/app.h"
+#include "core/data/text_rules.h"
+#include "core/online/online_rules.h"
+#include "core/online/time_zone_page.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // Kick-off reading and shift, schedule rows and filter, export and clipboard texts: the rules alone.
-#include "data/app.h"
-#include "ui/reports/kickoff.h"
-#include "ui/reports/report_text.h"
-#include "ui/reports/schedule_rows.h"
+#include "core/data/app.h"
+#include "core/reports/kickoff.h"
+#include "core/reports/report_text.h"
+#include "core/reports/schedule_rows.h"
 
 #include <QLocale>
 #include <QtTest>

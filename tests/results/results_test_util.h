@@ -1,9 +1,9 @@
 #pragma once
 // Shared helpers of the bracket tests: the placeholders of each language as the application sets them,
 // and placeholder tokens in table rows.
-#include "data/app.h"
-#include "data/text_rules.h"
-#include "ui/results/bracket_rules.h"
+#include "core/data/app.h"
+#include "core/data/text_rules.h"
+#include "core/results/bracket_rules.h"
 
 #include <QString>
 #include <optional>

@@ -1,5 +1,5 @@
 #include "results_test_util.h"
-#include "ui/results/bracket_cascade.h"
+#include "core/results/bracket_cascade.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "results_test_util.h"
-#include "ui/results/bracket_cascade.h"
-#include "ui/results/bracket_rules.h"
+#include "core/results/bracket_cascade.h"
+#include "core/results/bracket_rules.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "data/app.h"
-#include "ui/results/page_rules.h"
+#include "core/data/app.h"
+#include "core/results/page_rules.h"
 
 #include <QtTest>
 

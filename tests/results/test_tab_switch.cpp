@@ -1,5 +1,5 @@
-#include "data/app.h"
-#include "ui/results/tab_switch.h"
+#include "core/data/app.h"
+#include "core/results/tab_switch.h"
 
 #include <QtTest>
 

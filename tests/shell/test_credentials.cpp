@@ -1,7 +1,7 @@
 // The guard around the platform's credential store: touched only when it has to be.
-#include "app/guarded_credential_store.h"
-#include "data/app.h"
-#include "data/memory_credential_store.h"
+#include "core/app/guarded_credential_store.h"
+#include "core/data/app.h"
+#include "core/data/memory_credential_store.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // The results database's file type and the desktop entry, as the install step puts them in place.
-#include "data/app.h"
+#include "core/data/app.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // The start-up sequence: splash, timer, database, start flags, main window; and its failures.
 #include "shell_test_support.h"
 
-#include "app/command_line.h"
-#include "app/dialog1.h"
-#include "app/menu.h"
-#include "app/motto.h"
-#include "app/shell.h"
+#include "core/app/command_line.h"
+#include "ui/app/dialog1.h"
+#include "ui/app/menu.h"
+#include "core/app/motto.h"
+#include "ui/app/shell.h"
 #include "build_config.h"
-#include "data/app.h"
-#include "data/memory_credential_store.h"
+#include "core/data/app.h"
+#include "core/data/memory_credential_store.h"
 #include "ui/main_window/window1.h"
 
 #include <QDir>

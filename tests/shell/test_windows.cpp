@@ -1,14 +1,14 @@
 // The About box, the save prompt and the main window's close with its answers.
 #include "shell_test_support.h"
 
-#include "app/about_window.h"
-#include "app/finestra_registra.h"
-#include "app/menu.h"
-#include "app/motto.h"
-#include "app/shell.h"
+#include "ui/app/about_window.h"
+#include "ui/app/finestra_registra.h"
+#include "ui/app/menu.h"
+#include "core/app/motto.h"
+#include "ui/app/shell.h"
 #include "build_config.h"
-#include "data/app.h"
-#include "data/memory_credential_store.h"
+#include "core/data/app.h"
+#include "core/data/memory_credential_store.h"
 #include "ui/main_window/window1.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 // The real main window on a database in a temporary folder, started as the splash starts it, and the
 // ways a test reaches and types into its controls.
-#include "data/app.h"
-#include "data/memory_credential_store.h"
+#include "core/data/app.h"
+#include "core/data/memory_credential_store.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 

@@ -1,6 +1,6 @@
 #include "ui/main_window/controls.h"
 
-#include "assets/picture_catalogue.h"
+#include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/app_font.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 // The main window: a menu bar over a fixed 593 x 462 content area that holds the four-page tab panel.
-#include "data/views.h"
+#include "core/data/views.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 // The schedule filter's team rows follow the team names of the results in memory.
-#include "data/app.h"
+#include "core/data/app.h"
 
 class PopupMenu;
 

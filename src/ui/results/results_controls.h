@@ -1,8 +1,8 @@
 #pragma once
 // The groups and knockout pages of the main window as the bracket propagation and the page switch see
 // them: one adapter over the window's controls, with their pointers looked up once.
-#include "ui/results/bracket_cascade.h"
-#include "ui/results/tab_switch.h"
+#include "core/results/bracket_cascade.h"
+#include "core/results/tab_switch.h"
 
 #include <QObject>
 #include <array>

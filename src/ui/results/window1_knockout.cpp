@@ -1,5 +1,5 @@
 // Handlers of the knockout page: each goal field decides its match and carries the result onward.
-#include "data/app.h"
+#include "core/data/app.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 #include "ui/results/results_controls.h"

@@ -1,0 +1,421 @@
+#include "core/data/database_file.h"
+
+#include "core/data/atomic_file.h"
+#include "core/data/credential_store.h"
+#include "core/data/text_rules.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace DatabaseFile {
+
+namespace {
+
+enum class Encoding { Ascii, Utf8, Latin1 };
+
+// Strict UTF-8 (shortest forms, no surrogates, nothing above U+10FFFF), else Latin-1, which loses no byte.
+// Asked line by line: one line written by another program in Latin-1 leaves the others UTF-8.
+Encoding detectEncoding(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    bool ascii = true;
+    while (p < end) {
+        if (end - p >= 8) {
+            quint64 word;
+            memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        ascii = false;
+        int extra;
+        char32_t code;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            code = c & 0x07;
+        } else {
+            return Encoding::Latin1;
+        }
+        if (end - p <= extra)
+            return Encoding::Latin1;
+        for (int i = 1; i <= extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return Encoding::Latin1;
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        if ((extra == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (extra == 3 && (code < 0x10000 || code > 0x10FFFF)))
+            return Encoding::Latin1;
+        p += extra + 1;
+    }
+    return ascii ? Encoding::Ascii : Encoding::Utf8;
+}
+
+// The line end that the file uses most; ties go to CR LF, then LF.
+QByteArrayView detectLineEnd(QByteArrayView bytes) {
+    qsizetype crlf = 0, lf = 0, cr = 0;
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    for (; p < end; ++p) {
+        if (*p == '\n') {
+            ++lf;
+        } else if (*p == '\r') {
+            if (p + 1 < end && p[1] == '\n') {
+                ++crlf;
+                ++p;
+            } else {
+                ++cr;
+            }
+        }
+    }
+    if (crlf >= lf && crlf >= cr)
+        return "\r\n";
+    if (lf >= cr)
+        return "\n";
+    return "\r";
+}
+
+// Where the next line end starts, or the size when there is none.
+qsizetype findLineEnd(QByteArrayView bytes, qsizetype from, QByteArrayView end) {
+    const char* begin = bytes.data();
+    const char* last = begin + bytes.size();
+    const char* p = begin + from;
+    if (end.size() == 1) {
+        p = static_cast<const char*>(memchr(p, end[0], last - p));
+        return p ? p - begin : bytes.size();
+    }
+    while ((p = static_cast<const char*>(memchr(p, '\r', last - p)))) {
+        if (p + 1 < last && p[1] == '\n')
+            return p - begin;
+        ++p;
+    }
+    return bytes.size();
+}
+
+// A decoder that keeps a U+FEFF at the start of what it decodes: only the file's first bytes can be a
+// byte-order mark, and those are taken off before.
+QStringDecoder lineDecoder() {
+    return QStringDecoder(QStringConverter::Utf8,
+                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+}
+
+// A line that detectEncoding found to be UTF-8, decoded into the storage target already has.
+void decodeUtf8Into(QString& target, QByteArrayView line, QStringDecoder& decoder) {
+    target.resize(line.size());
+    const QChar* end = decoder.appendToBuffer(target.data(), line);
+    target.truncate(end - target.constData());
+}
+
+QByteArrayView withoutBom(QByteArrayView bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
+} // namespace
+
+QString decodeText(QByteArrayView bytes) {
+    bytes = withoutBom(bytes);
+    QStringDecoder decoder = lineDecoder();
+    QString text;
+    text.reserve(bytes.size());
+    QString line;
+    qsizetype start = 0;
+    while (true) {
+        qsizetype at = start;
+        while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n')
+            ++at;
+        const QByteArrayView piece = bytes.sliced(start, at - start);
+        if (detectEncoding(piece) == Encoding::Utf8) {
+            decodeUtf8Into(line, piece, decoder);
+            text += line;
+        } else {
+            text += QLatin1String(piece.data(), piece.size());
+        }
+        if (at == bytes.size())
+            return text;
+        text += QLatin1Char(bytes[at]);
+        start = at + 1;
+    }
+}
+
+QString numberText(qint64 value) {
+    constexpr int kStatic = 100;
+    static const auto digits = [] {
+        std::array<std::array<char16_t, 2>, kStatic> d{};
+        for (int i = 0; i < kStatic; ++i)
+            d[i] = i < 10 ? std::array<char16_t, 2>{char16_t(u'0' + i), 0}
+                          : std::array<char16_t, 2>{char16_t(u'0' + i / 10), char16_t(u'0' + i % 10)};
+        return d;
+    }();
+    if (value >= 0 && value < kStatic)
+        return QString::fromRawData(reinterpret_cast<const QChar*>(digits[value].data()), value < 10 ? 1 : 2);
+    return QString::number(value);
+}
+
+namespace {
+
+// Goals of up to two digits, as almost every goal line holds, without an allocation.
+bool smallNumber(QByteArrayView line, qint64* value) {
+    if (line.isEmpty() || line.size() > 2 || (line.size() == 2 && line[0] == '0'))
+        return false;
+    qint64 v = 0;
+    for (const char c : line) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    *value = v;
+    return true;
+}
+
+} // namespace
+
+void parseInto(DatabaseLines& lines, const QByteArray& file, const DatabaseLines* shared) {
+    const QByteArrayView bytes = withoutBom(file);
+    // Lines are decoded one by one, into the strings already there: no copy of the whole text is made.
+    QStringDecoder decoder = lineDecoder();
+    const QByteArrayView end = detectLineEnd(bytes);
+    qsizetype start = 0;
+    for (int n = 1; n <= kDatabaseLines; ++n) {
+        QString& target = lines[n];
+        if (start >= bytes.size()) {
+            target.clear();
+            continue;
+        }
+        const qsizetype at = findLineEnd(bytes, start, end);
+        const QByteArrayView line = bytes.sliced(start, at - start);
+        const QLatin1String latin1(line.data(), line.size());
+        qint64 number;
+        if (smallNumber(line, &number))
+            target = numberText(number);
+        else if (detectEncoding(line) == Encoding::Utf8)
+            decodeUtf8Into(target, line, decoder);
+        else if (shared && !(*shared)[n].isEmpty() && (*shared)[n] == latin1)
+            target = (*shared)[n];
+        else
+            target = latin1;
+        start = at + end.size();
+    }
+    lines[0].clear();
+}
+
+DatabaseLines parse(const QByteArray& file) {
+    DatabaseLines lines;
+    parseInto(lines, file);
+    return lines;
+}
+
+QByteArray serialize(const DatabaseLines& lines) {
+    qsizetype size = 0;
+    for (int n = 1; n <= kDatabaseLines; ++n)
+        size += lines[n].size() + 1;
+    QString text;
+    text.reserve(size);
+    for (int n = 1; n <= kDatabaseLines; ++n) {
+        text += lines[n];
+        text += u'\n';
+    }
+    // Rare: a line holding a line break of its own. Built again without them.
+    if (text.count(u'\n') != kDatabaseLines || text.contains(u'\r')) {
+        text.clear();
+        for (int n = 1; n <= kDatabaseLines; ++n) {
+            QString clean = lines[n];
+            clean.remove(u'\r');
+            clean.remove(u'\n');
+            text += clean;
+            text += u'\n';
+        }
+    }
+    // A first line that starts with U+FEFF would be taken for a byte-order mark and lost: a mark of
+    // its own goes before it, which the reader takes off again.
+    if (text.startsWith(QChar(0xFEFF)))
+        return "\xEF\xBB\xBF" + text.toUtf8();
+    return text.toUtf8();
+}
+
+} // namespace DatabaseFile
+
+namespace {
+
+constexpr QLatin1String kSeparator("<->");
+
+// A proxy field that cannot break the settings line apart.
+QString cleanSettingsField(QString value) {
+    value.remove(u'\r');
+    value.remove(u'\n');
+    while (value.contains(kSeparator))
+        value.remove(kSeparator);
+    return value;
+}
+
+} // namespace
+
+bool App::CreaNuovoDatabase() {
+    QString error;
+    if (!AtomicFile::write(databasePath(), DatabaseFile::serialize(righeDatabaseIniziale()),
+                                       &error)) {
+        lastError = error;
+        return false;
+    }
+    return true;
+}
+
+bool App::LeggiDatabase() {
+    defaultCreationFailed = false;
+    const QString path = databasePath();
+    // Only a file that is really absent is created; one that cannot be looked at is never written over.
+    std::error_code ec;
+    auto status = std::filesystem::status(std::filesystem::path(path.toStdU16String()), ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        if (!CreaNuovoDatabase()) {
+            // Run on the default lines; the next save reports its own failure.
+            defaultCreationFailed = true;
+            Riga = righeDatabaseIniziale();
+            return true;
+        }
+        status = std::filesystem::status(std::filesystem::path(path.toStdU16String()), ec);
+    }
+    if (ec) {
+        lastError = path + QStringLiteral(": ") + QString::fromStdString(ec.message());
+        return false;
+    }
+    if (status.type() == std::filesystem::file_type::directory) {
+        lastError = path + QStringLiteral(": a folder stands where the file should be");
+        return false;
+    }
+    // A pipe, socket or device would block the read or never end it. A link to a file is followed.
+    const QString notAFile = path + QStringLiteral(": not a regular file");
+    if (status.type() != std::filesystem::file_type::regular) {
+        lastError = notAFile;
+        return false;
+    }
+    QFile file;
+#ifdef Q_OS_UNIX
+    // What stands there may have changed since the look above: opened without waiting, and looked at again.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        lastError = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        lastError = notAFile;
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        lastError = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        lastError = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+#endif
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        lastError = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    const bool known = isItalian() || isEnglish();
+    DatabaseFile::parseInto(Riga, bytes, known ? &DatabaseFile::defaultTexts(isItalian()) : nullptr);
+    return true;
+}
+
+bool App::ScriviDatabase() {
+    QString error;
+    if (!AtomicFile::write(databasePath(), DatabaseFile::serialize(Riga), &error)) {
+        lastError = error;
+        return false;
+    }
+    // A store that cannot be reached costs the password of the next run only, never the results.
+    const bool stored = !credentials || credentials->writePassword(ProxyPassword);
+    proxyPasswordNotStored = !stored && !ProxyPassword.isEmpty();
+    return true;
+}
+
+bool App::ComandoSalva() {
+    AggiornaRigaImpostazioni();
+    AggiornaDatiGruppo(GruppoAttivo);
+    AggiornaRisultatiTabellone();
+    if (!ScriviDatabase())
+        return false;
+    DatiModificati = false;
+    return true;
+}
+
+void App::AggiornaRigaImpostazioni() {
+    const int group = GruppoAttivo >= 1 && GruppoAttivo <= 8 ? GruppoAttivo : 1;
+    Riga[3] = QString::number(group) + kSeparator + hoursText(TimeZoneSecondsDiff) + kSeparator +
+              cleanSettingsField(ProxyServer) + kSeparator + cleanSettingsField(ProxyUserName) + kSeparator;
+}
+
+void App::ImpostaFlagIniziali() {
+    DatiModificati = false;
+    UscireDalProgramma = false;
+    DatiGruppoModificati = false;
+    DisabilitaSensibilitaMenuQualifiche = false;
+    DatiTabelloneModificati = true;
+    TabelloneDaAggiornare = true;
+    AlberoTabelloneDaAggiornare = true;
+    PrimoClickSulTabellone = true;
+    PrimoClickSulleStatistiche = true;
+    StatisticheDaAggiornare = true;
+    SospendiSensibilitaTabellone = false;
+}
+
+bool App::ApplicaRigaImpostazioni() {
+    const QString line = Riga[3];
+    const qint64 group = TextRules::valInt(line);
+    GruppoAttivo = group >= 1 && group <= 8 ? static_cast<int>(group) : 1;
+    const QString sep = kSeparator;
+    TimeZoneSecondsDiff = secondsOfHours(TextRules::field(line, sep, 2));
+    // As the rebuilt line will hold them, so that applying it again gives the same settings.
+    ProxyServer = cleanSettingsField(TextRules::field(line, sep, 3));
+    ProxyUserName = cleanSettingsField(TextRules::field(line, sep, 4));
+
+    const QString legacy = TextRules::field(line, sep, 5);
+    if (!legacy.isEmpty()) {
+        const auto decoded =
+            QByteArray::fromBase64Encoding(legacy.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (decoded) {
+            ProxyPassword = QString::fromLatin1(*decoded);
+            AggiornaRigaImpostazioni();
+            // The file keeps the old line until the store holds the password, so it is never lost.
+            if (credentials && credentials->writePassword(ProxyPassword) && !ScriviDatabase()) {
+                // Still on disk: the next save, or the close prompt, writes the line without it.
+                DatiModificati = true;
+                return false;
+            }
+            return true;
+        }
+    }
+    const std::optional<QString> stored = credentials ? credentials->readPassword() : std::nullopt;
+    ProxyPassword = stored.value_or(QString());
+    return true;
+}

@@ -1,0 +1,103 @@
+// Copies between the database lines and the group and knockout pages.
+#include "core/data/app.h"
+#include "core/data/text_rules.h"
+
+namespace {
+
+bool validGroup(int g) {
+    return g >= 1 && g <= 8;
+}
+
+int matchLine(int g, int m) {
+    return 31 * g - 26 + 5 * m;
+}
+
+int placeLine(int g, int p) {
+    return 5 * g + 249 + p;
+}
+
+constexpr int kPopupRows = 5;
+
+} // namespace
+
+void App::LeggiDatiGruppo(int g) {
+    if (!groupView || !validGroup(g))
+        return;
+    IGroupPageView& view = *groupView;
+    for (int m = 0; m < 6; ++m) {
+        const int b = matchLine(g, m);
+        view.setTesto(3 * m, Riga[b]);
+        view.setTesto(3 * m + 1, Riga[b + 1]);
+        view.setTesto(3 * m + 2, Riga[b + 2]);
+        view.setRisultato(2 * m, Riga[b + 3]);
+        view.setRisultato(2 * m + 1, Riga[b + 4]);
+    }
+
+    DisabilitaSensibilitaMenuQualifiche = true;
+    for (int p = 0; p < 4; ++p)
+        view.clearMenuClassifica(p);
+    const QString rows[kPopupRows] = {DaStabilireTxt, view.testo(1), view.testo(2), view.testo(4),
+                                      view.testo(5)};
+    for (int p = 0; p < 4; ++p) {
+        for (const QString& row : rows)
+            view.addMenuClassificaRow(p, row);
+    }
+    for (int p = 0; p < 4; ++p) {
+        const QString& stored = Riga[placeLine(g, p)];
+        // A place that matches no team falls back to the placeholder, never to a team it would invent.
+        int selected = 0;
+        for (int row = 0; row < kPopupRows; ++row) {
+            if (TextRules::equalsCI(rows[row], stored)) {
+                selected = row;
+                break;
+            }
+        }
+        view.setMenuClassificaIndex(p, selected);
+    }
+    DisabilitaSensibilitaMenuQualifiche = false;
+}
+
+void App::AggiornaDatiGruppo(int g) {
+    if (!groupView || !validGroup(g))
+        return;
+    const IGroupPageView& view = *groupView;
+    for (int m = 0; m < 6; ++m) {
+        const int b = matchLine(g, m);
+        Riga[b + 3] = TextRules::goalNormalForm(view.risultato(2 * m));
+        Riga[b + 4] = TextRules::goalNormalForm(view.risultato(2 * m + 1));
+    }
+    for (int p = 0; p < 4; ++p) {
+        QString place = view.menuClassificaSelectedText(p);
+        if (place == Riga[placeLine(g, p)])
+            continue;
+        Riga[placeLine(g, p)] = std::move(place);
+        // The round of 16 is seeded from the place lines: whoever stored the group, it follows.
+        TabelloneDaAggiornare = true;
+        AlberoTabelloneDaAggiornare = true;
+    }
+}
+
+void App::DisegnaBandiereGruppo() {
+    if (groupView)
+        groupView->repaintBandiere();
+}
+
+void App::LeggiRisultatiTabellone() {
+    if (!knockoutView)
+        return;
+    for (int r = 0; r < kRoundCount; ++r) {
+        const Round round = static_cast<Round>(r);
+        for (int i = 0; i < roundFieldCount(round); ++i)
+            knockoutView->setScoreText(round, i, Riga[roundFirstLine(round) + i]);
+    }
+}
+
+void App::AggiornaRisultatiTabellone() {
+    if (!knockoutView)
+        return;
+    for (int r = 0; r < kRoundCount; ++r) {
+        const Round round = static_cast<Round>(r);
+        for (int i = 0; i < roundFieldCount(round); ++i)
+            Riga[roundFirstLine(round) + i] = TextRules::goalNormalForm(knockoutView->scoreText(round, i));
+    }
+}

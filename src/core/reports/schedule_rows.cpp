@@ -1,0 +1,109 @@
+#include "core/reports/schedule_rows.h"
+
+#include "core/data/text_rules.h"
+
+namespace Schedule {
+
+namespace {
+
+using TextRules::equalsCI;
+
+bool groupKept(const QString& tag, const QString& team, const DatabaseLines& riga, int g, int line) {
+    if (equalsCI(tag, u"ALL") || equalsCI(tag, u"STAGE-1"))
+        return true;
+    if (equalsCI(tag, u"TEAM"))
+        return equalsCI(team, riga[line + 1]) || equalsCI(team, riga[line + 2]);
+    if (tag.size() >= 5 && equalsCI(QStringView(tag).left(5), u"GROUP"))
+        return TextRules::val(QStringView(tag).right(1)) == g;
+    return false;
+}
+
+bool knockoutKept(const QString& tag, const QString& team, const KnockoutMatch& match, int m) {
+    if (equalsCI(tag, u"ALL") || equalsCI(tag, u"STAGE-2") || equalsCI(tag, roundTag(m)))
+        return true;
+    if (equalsCI(tag, u"TEAM"))
+        return equalsCI(team, match.team1) || equalsCI(team, match.team2);
+    return false;
+}
+
+void setTimes(Row& row, const Kickoff::Reading& reading, double seconds) {
+    row.cells[Key] = Kickoff::sortKey(reading, seconds);
+    row.cells[DateTime] = Kickoff::scheduleDateTime(reading, seconds);
+    row.cells[Venue] = Kickoff::scheduleVenue(reading);
+}
+
+} // namespace
+
+QString roundTag(int m) {
+    if (m < 8)
+        return QStringLiteral("EIGHT");
+    if (m < 12)
+        return QStringLiteral("QUATER");
+    if (m < 14)
+        return QStringLiteral("SEMI");
+    if (m == 14)
+        return QStringLiteral("THIRD");
+    return QStringLiteral("FINAL");
+}
+
+std::vector<Row> rows(const Input& input, const QString& team, const QString& tag) {
+    std::vector<Row> out;
+    if (input.riga) {
+        const DatabaseLines& riga = *input.riga;
+        for (int g = 1; g <= 8; ++g) {
+            for (int k = 0; k < 6; ++k) {
+                const int line = 31 * g - 26 + 5 * k;
+                if (!groupKept(tag, team, riga, g, line))
+                    continue;
+                Row row;
+                row.cells[Team1] = riga[line + 1];
+                row.cells[Team2] = riga[line + 2];
+                row.cells[Goals1] = riga[line + 3];
+                row.cells[Goals2] = riga[line + 4];
+                setTimes(row, Kickoff::readGroupText(riga[line], input.monthOf), input.seconds);
+                out.push_back(std::move(row));
+            }
+        }
+    }
+    for (int m = 0; m < kKnockoutMatches; ++m) {
+        const KnockoutMatch& match = input.knockout[m];
+        if (!knockoutKept(tag, team, match, m))
+            continue;
+        Row row;
+        row.cells[Team1] = match.team1;
+        row.cells[Team2] = match.team2;
+        row.cells[Goals1] = match.goals1;
+        row.cells[Goals2] = match.goals2;
+        setTimes(row, Kickoff::readKnockoutText(input.kickoffs[m]), input.seconds);
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::vector<FilterRow> filterRows(const DatabaseLines& riga, bool italian) {
+    auto pick = [italian](const char* it, const char* en) { return QString::fromUtf8(italian ? it : en); };
+    std::vector<FilterRow> out;
+    out.push_back({pick("Tutti gli Incontri", "All Matches"), QStringLiteral("ALL")});
+    out.push_back({QString(), QString(), true});
+    out.push_back({pick("Incontri 1° Turno", "1° Stage Matches"), QStringLiteral("STAGE-1")});
+    for (int g = 1; g <= 8; ++g)
+        out.push_back({pick("- Gruppo ", "- Group ") + QChar(64 + g), QStringLiteral("GROUP-%1").arg(g)});
+    out.push_back({QString(), QString(), true});
+    out.push_back({pick("Incontri 2° Turno", "2° Stage Matches"), QStringLiteral("STAGE-2")});
+    out.push_back({pick("- Ottavi di finale", "- Round of 16"), QStringLiteral("EIGHT")});
+    out.push_back({pick("- Quarti di finale", "- Quater-finals"), QStringLiteral("QUATER")});
+    out.push_back({pick("- Semi Finale", "- Semi-Finals"), QStringLiteral("SEMI")});
+    out.push_back({pick("- Terzo posto", "- Third place"), QStringLiteral("THIRD")});
+    out.push_back({pick("- Finale", "- Final"), QStringLiteral("FINAL")});
+    out.push_back({QString(), QString(), true});
+    for (int g = 1; g <= 8; ++g)
+        for (int offset : {25, 24, 20, 19})
+            out.push_back({riga[31 * g - offset], QStringLiteral("TEAM")});
+    return out;
+}
+
+int compareKeys(const QString& key1, const QString& key2) {
+    return key1 > key2 ? 1 : -1;
+}
+
+} // namespace Schedule

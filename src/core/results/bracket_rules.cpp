@@ -1,0 +1,158 @@
+#include "core/results/bracket_rules.h"
+
+#include "core/data/text_rules.h"
+
+#include <cmath>
+
+namespace Bracket {
+
+using TextRules::equalsCI;
+
+double goalReading(QStringView text) {
+    return std::abs(TextRules::val(text));
+}
+
+int goalFieldTextSize(QStringView text) {
+    return text.size() > 1 ? 10 : 12;
+}
+
+bool isUndetermined(Round r, QStringView caption, const Texts& texts) {
+    if (equalsCI(caption, texts.daStabilire))
+        return true;
+    // In the round of 16 an empty or odd place line is passed on like a name.
+    if (r == Round::Ottavi)
+        return false;
+    return caption.isEmpty() || equalsCI(caption, texts.pareggio);
+}
+
+MatchDecision decideMatch(Round r, const QString& g0, const QString& g1, const QString& c0, const QString& c1,
+                          const Texts& texts) {
+    MatchDecision d;
+    if (g0.isEmpty() || g1.isEmpty())
+        return d;
+    const double a = goalReading(g0);
+    const double b = goalReading(g1);
+    if (a == b) {
+        d.outcome = Outcome::Draw;
+        d.winnerSize = kDrawCaptionSize;
+        d.winnerColour = kDrawRed;
+        d.winner = texts.pareggio;
+        d.loser = texts.pareggio;
+        return d;
+    }
+    d.outcome = Outcome::Decided;
+    d.winnerSize = kWinnerCaptionSize;
+    d.winnerColour = kBlack;
+    if (isUndetermined(r, c0, texts) || isUndetermined(r, c1, texts))
+        return d;
+    if (b < a) {
+        d.winner = c0;
+        d.loser = c1;
+    } else {
+        d.winner = c1;
+        d.loser = c0;
+    }
+    return d;
+}
+
+namespace {
+
+enum class EndCase { Placeholder, Missing, Draw, FirstWins, SecondWins };
+
+EndCase endCase(const QString& g0, const QString& g1, const QString& c0, const QString& c1,
+                const Texts& texts, EndDecision& d) {
+    const bool p0 = equalsCI(c0, texts.pareggio);
+    const bool p1 = equalsCI(c1, texts.pareggio);
+    if (p0 || p1) {
+        if (p0 && p1) {
+            d.colour0 = kChampionRed;
+            d.colour1 = kChampionRed;
+        } else if (p0) {
+            d.colour1 = kBlack;
+        } else {
+            d.colour0 = kBlack;
+        }
+        return EndCase::Placeholder;
+    }
+    if (g0.isEmpty() || g1.isEmpty())
+        return EndCase::Missing;
+    const double a = goalReading(g0);
+    const double b = goalReading(g1);
+    if (a == b) {
+        d.colour0 = kDrawGrey;
+        d.colour1 = kDrawGrey;
+        return EndCase::Draw;
+    }
+    return b < a ? EndCase::FirstWins : EndCase::SecondWins;
+}
+
+} // namespace
+
+EndDecision decideFinal(const QString& g0, const QString& g1, const QString& f0, const QString& f1,
+                        const Texts& texts) {
+    EndDecision d;
+    switch (endCase(g0, g1, f0, f1, texts, d)) {
+    case EndCase::Placeholder:
+    case EndCase::Missing:
+        break;
+    case EndCase::Draw:
+        d.rank0 = texts.pareggio;
+        d.rank1 = texts.pareggio;
+        break;
+    case EndCase::FirstWins:
+        d.colour0 = kChampionRed;
+        d.colour1 = kBlack;
+        d.rank0 = f0;
+        d.rank1 = f1;
+        break;
+    case EndCase::SecondWins:
+        d.colour0 = kBlack;
+        d.colour1 = kChampionRed;
+        d.rank0 = f1;
+        d.rank1 = f0;
+        break;
+    }
+    return d;
+}
+
+EndDecision decideThird(const QString& g0, const QString& g1, const QString& t0, const QString& t1,
+                        const Texts& texts) {
+    EndDecision d;
+    switch (endCase(g0, g1, t0, t1, texts, d)) {
+    case EndCase::Placeholder:
+    case EndCase::Missing:
+        break;
+    case EndCase::Draw:
+        d.rank0 = texts.pareggio;
+        break;
+    case EndCase::FirstWins:
+        d.colour0 = kBlack;
+        d.colour1 = kBlack;
+        d.rank0 = t0;
+        break;
+    case EndCase::SecondWins:
+        d.colour0 = kBlack;
+        d.colour1 = kBlack;
+        d.rank0 = t1;
+        break;
+    }
+    return d;
+}
+
+int goalIndex(Round r, int i) {
+    switch (r) {
+    case Round::Ottavi:
+        return i;
+    case Round::Quarti:
+        return 16 + i;
+    case Round::SemiFinali:
+        return 24 + i;
+    case Round::Terzo:
+        return 28 + i;
+    case Round::Finale:
+        return 30 + i;
+    }
+    return -1;
+}
+
+} // namespace Bracket

@@ -1,0 +1,128 @@
+#include "ui/app/finestra_registra.h"
+
+#include "ui/app/shell_fonts.h"
+#include "ui/assets/picture_catalogue.h"
+#include "core/data/app.h"
+#include "ui/main_window/controls.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+QPointer<FinestraRegistra> FinestraRegistra::s_instance;
+
+namespace {
+
+class AlertCanvas : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (const QPixmap* p = Pictures::get(QStringLiteral("SystemAlert"))) {
+            QPainter painter(this);
+            painter.drawPixmap(0, 0, *p);
+        }
+    }
+};
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QRect& r, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(r);
+    b->setFont(shellFont(12));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+FinestraRegistra* FinestraRegistra::instance() {
+    if (!s_instance)
+        s_instance = new FinestraRegistra;
+    return s_instance;
+}
+
+FinestraRegistra* FinestraRegistra::existing() {
+    return s_instance;
+}
+
+FinestraRegistra::FinestraRegistra()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("FinestraRegistra"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(360, 110);
+    // No title: given an empty one, the platform shows the program's name in its place.
+    setWindowTitle(QStringLiteral(" "));
+
+    const bool en = App::current() && App::current()->isEnglish();
+
+    Messaggio = new QLabel(en ? QStringLiteral("Do you want to save the changes into the matches database?")
+                              : QStringLiteral("Registro le modifiche al database degli incontri ?"),
+                           this);
+    Messaggio->setObjectName(QStringLiteral("Messaggio"));
+    Messaggio->setGeometry(83, 16, 259, 48);
+    Messaggio->setFont(shellFont(12, true));
+    Messaggio->setWordWrap(true);
+    Messaggio->setTextFormat(Qt::PlainText);
+    Messaggio->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    BottoneNo = makeButton(this, "BottoneNo", QRect(27, 77, 120, 20),
+                           en ? QStringLiteral("Don't Save") : QStringLiteral("Non Registrare"));
+    BottoneAnnulla = makeButton(this, "BottoneAnnulla", QRect(190, 77, 70, 20),
+                                en ? QStringLiteral("Cancel") : QStringLiteral("Annulla"));
+    BottoneSi = makeButton(this, "BottoneSi", QRect(273, 77, 70, 20),
+                           en ? QStringLiteral("Save") : QStringLiteral("Registra"));
+    BottoneSi->setDefault(true);
+
+    Canvas1 = new AlertCanvas(this);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(32, 17, 32, 32);
+
+    connect(BottoneNo, &QPushButton::clicked, this, &FinestraRegistra::BottoneNo_Action);
+    connect(BottoneAnnulla, &QPushButton::clicked, this, &FinestraRegistra::BottoneAnnulla_Action);
+    connect(BottoneSi, &QPushButton::clicked, this, &FinestraRegistra::BottoneSi_Action);
+    setTabChain({BottoneNo, BottoneAnnulla, BottoneSi});
+    BottoneSi->setFocus();
+}
+
+void FinestraRegistra::answer(int n) {
+    if (m_answered)
+        return;
+    m_answered = true;
+    // The answer is stored before the prompt goes away; a new prompt is built next time.
+    if (App* app = App::current())
+        app->NumeroBottone = n;
+    s_instance = nullptr;
+    done(n);
+}
+
+void FinestraRegistra::BottoneNo_Action() {
+    answer(0);
+}
+
+void FinestraRegistra::BottoneAnnulla_Action() {
+    answer(1);
+}
+
+void FinestraRegistra::BottoneSi_Action() {
+    answer(2);
+}
+
+void FinestraRegistra::reject() {
+    answer(1);
+}
+
+void FinestraRegistra::closeEvent(QCloseEvent* event) {
+    // Closed by the window manager: no button was pressed, so nothing may be lost.
+    if (!m_answered) {
+        m_answered = true;
+        if (App* app = App::current())
+            app->NumeroBottone = 1;
+        s_instance = nullptr;
+        setResult(1);
+    }
+    event->accept();
+}
