@@ -2,9 +2,9 @@
 // and a whole re-seeding and re-evaluation; the in-memory evaluation for comparison.
 #include "core/data/app.h"
 #include "core/data/memory_credential_store.h"
+#include "core/results/bracket_cascade.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
-#include "core/results/bracket_cascade.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -6,8 +6,8 @@
 // - the settings line is the local one, rebuilt from the settings in memory.
 #include "core/data/app.h"
 #include "core/data/database_file.h"
-#include "fuzz_support.h"
 #include "core/online/online_rules.h"
+#include "fuzz_support.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // A time-zone conversion page as any body, read as the time-zone dialog reads it. An accepted page gives
 // an hours text that the dialog's OK accepts, within a day and two hours of the reference clock.
 #include "core/data/app.h"
-#include "fuzz_support.h"
 #include "core/online/online_rules.h"
 #include "core/online/time_zone_page.h"
+#include "fuzz_support.h"
 
 #include <cstdlib>
 

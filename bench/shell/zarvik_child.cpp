@@ -1,6 +1,6 @@
 // The real program, told to report once its main window is shown; then it leaves at once.
-#include "ui/app/shell.h"
 #include "peak_memory.h"
+#include "ui/app/shell.h"
 
 #include <QCoreApplication>
 #include <cstdlib>

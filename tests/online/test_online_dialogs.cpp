@@ -3,18 +3,18 @@
 // lookup and the proxy settings. No other host is ever contacted.
 #include "fake_http_server.h"
 
+#include "core/data/app.h"
+#include "core/data/memory_credential_store.h"
+#include "core/reports/kickoff.h"
+#include "core/reports/schedule_rows.h"
 #include "ui/app/menu.h"
 #include "ui/app/modal_boxes.h"
 #include "ui/app/shell.h"
-#include "core/data/app.h"
-#include "core/data/memory_credential_store.h"
+#include "ui/main_window/controls.h"
+#include "ui/main_window/window1.h"
 #include "ui/online/finestra_aggiorna_db.h"
 #include "ui/online/finestra_imposta_fuso.h"
 #include "ui/online/finestra_proxy.h"
-#include "ui/main_window/controls.h"
-#include "ui/main_window/window1.h"
-#include "core/reports/kickoff.h"
-#include "core/reports/schedule_rows.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 // The schedule, time shift, statistics view, exports and page copy through the real main window.
 #include "../support/main_window_fixture.h"
-#include "ui/app/modal_boxes.h"
 #include "core/data/app.h"
 #include "core/data/memory_credential_store.h"
+#include "ui/app/modal_boxes.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 #include "ui/reports/save_file_dialog.h"

@@ -1,5 +1,5 @@
-#include "results_test_util.h"
 #include "core/results/bracket_cascade.h"
+#include "results_test_util.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "results_test_util.h"
 #include "core/results/bracket_cascade.h"
 #include "core/results/bracket_rules.h"
+#include "results_test_util.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 // The groups and knockout pages through the real main window, offscreen: typing, picking places,
 // switching pages, saving and reopening.
 #include "../support/main_window_fixture.h"
-#include "ui/app/menu.h"
-#include "ui/app/modal_boxes.h"
 #include "core/data/app.h"
 #include "core/data/memory_credential_store.h"
+#include "ui/app/menu.h"
+#include "ui/app/modal_boxes.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 

@@ -1,15 +1,15 @@
 // The menu bar: items, texts in both languages, shortcuts, enabling, commands and web links.
 #include "shell_test_support.h"
 
+#include "core/data/app.h"
+#include "core/data/memory_credential_store.h"
 #include "ui/app/menu.h"
 #include "ui/app/shell.h"
 #include "ui/app/url_opener.h"
-#include "core/data/app.h"
-#include "core/data/memory_credential_store.h"
-#include "ui/online/finestra_aggiorna_db.h"
-#include "ui/online/finestra_proxy.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
+#include "ui/online/finestra_aggiorna_db.h"
+#include "ui/online/finestra_proxy.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,14 +1,14 @@
 // The start-up sequence: splash, timer, database, start flags, main window; and its failures.
 #include "shell_test_support.h"
 
-#include "core/app/command_line.h"
-#include "ui/app/dialog1.h"
-#include "ui/app/menu.h"
-#include "core/app/motto.h"
-#include "ui/app/shell.h"
 #include "build_config.h"
+#include "core/app/command_line.h"
+#include "core/app/motto.h"
 #include "core/data/app.h"
 #include "core/data/memory_credential_store.h"
+#include "ui/app/dialog1.h"
+#include "ui/app/menu.h"
+#include "ui/app/shell.h"
 #include "ui/main_window/window1.h"
 
 #include <QDir>

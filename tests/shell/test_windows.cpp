@@ -1,14 +1,14 @@
 // The About box, the save prompt and the main window's close with its answers.
 #include "shell_test_support.h"
 
+#include "build_config.h"
+#include "core/app/motto.h"
+#include "core/data/app.h"
+#include "core/data/memory_credential_store.h"
 #include "ui/app/about_window.h"
 #include "ui/app/finestra_registra.h"
 #include "ui/app/menu.h"
-#include "core/app/motto.h"
 #include "ui/app/shell.h"
-#include "build_config.h"
-#include "core/data/app.h"
-#include "core/data/memory_credential_store.h"
 #include "ui/main_window/window1.h"
 
 #include <QAction>

@@ -1,20 +1,20 @@
 // Saves PNGs of the shell's windows: splash, About box, save prompt, online dialogs and the main window.
 // Usage: shell_screens OUT_DIR [IT|EN]   (run with QT_QPA_PLATFORM=offscreen)
+#include "core/app/motto.h"
+#include "core/data/app.h"
+#include "core/data/memory_credential_store.h"
 #include "ui/app/about_window.h"
 #include "ui/app/dialog1.h"
 #include "ui/app/finestra_registra.h"
 #include "ui/app/menu.h"
 #include "ui/app/modal_boxes.h"
-#include "core/app/motto.h"
 #include "ui/app/shell.h"
 #include "ui/app/zarvik_application.h"
-#include "core/data/app.h"
-#include "core/data/memory_credential_store.h"
+#include "ui/main_window/controls.h"
+#include "ui/main_window/window1.h"
 #include "ui/online/finestra_aggiorna_db.h"
 #include "ui/online/finestra_imposta_fuso.h"
 #include "ui/online/finestra_proxy.h"
-#include "ui/main_window/controls.h"
-#include "ui/main_window/window1.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The application's enabling event and its six menu commands.
+#include "core/data/app.h"
 #include "ui/app/menu.h"
 #include "ui/app/modal_boxes.h"
 #include "ui/app/url_opener.h"
-#include "core/data/app.h"
 #include "ui/online/finestra_aggiorna_db.h"
 #include "ui/online/finestra_imposta_fuso.h"
 #include "ui/online/finestra_proxy.h"

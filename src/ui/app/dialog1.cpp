@@ -1,11 +1,11 @@
 #include "ui/app/dialog1.h"
 
+#include "build_config.h"
+#include "core/data/app.h"
 #include "ui/app/modal_boxes.h"
 #include "ui/app/shell.h"
 #include "ui/app/splash_art.h"
 #include "ui/app/zarvik_application.h"
-#include "build_config.h"
-#include "core/data/app.h"
 #include "ui/main_window/window1.h"
 
 #include <QCloseEvent>

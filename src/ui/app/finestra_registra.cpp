@@ -1,8 +1,8 @@
 #include "ui/app/finestra_registra.h"
 
+#include "core/data/app.h"
 #include "ui/app/shell_fonts.h"
 #include "ui/assets/picture_catalogue.h"
-#include "core/data/app.h"
 #include "ui/main_window/controls.h"
 
 #include <QCloseEvent>

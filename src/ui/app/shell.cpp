@@ -1,13 +1,13 @@
 #include "ui/app/shell.h"
 
 #include "core/app/command_line.h"
-#include "ui/app/dialog1.h"
 #include "core/app/guarded_credential_store.h"
+#include "core/data/app.h"
+#include "core/data/keychain_credential_store.h"
+#include "ui/app/dialog1.h"
 #include "ui/app/menu.h"
 #include "ui/app/modal_boxes.h"
 #include "ui/app/zarvik_application.h"
-#include "core/data/app.h"
-#include "core/data/keychain_credential_store.h"
 
 #include <QDir>
 #include <QPointer>

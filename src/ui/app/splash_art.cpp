@@ -1,9 +1,9 @@
 #include "ui/app/splash_art.h"
 
 #include "core/app/motto.h"
+#include "core/data/app.h"
 #include "ui/app/shell_fonts.h"
 #include "ui/assets/picture_catalogue.h"
-#include "core/data/app.h"
 
 #include <QLabel>
 #include <QPainter>

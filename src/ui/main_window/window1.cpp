@@ -1,7 +1,7 @@
 #include "ui/main_window/window1.h"
 
-#include "ui/app/menu.h"
 #include "core/data/app.h"
+#include "ui/app/menu.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_builder.h"

@@ -1,10 +1,10 @@
 // Handlers that finish the layout: English captions and moves, the flag and picture painters, and
 // the handlers whose whole job is to leave the control's default behaviour alone.
-#include "ui/main_window/window1.h"
 #include "core/results/page_rules.h"
+#include "ui/main_window/window1.h"
 
-#include "ui/assets/picture_catalogue.h"
 #include "core/data/app.h"
+#include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_table.h"
 

@@ -1,10 +1,10 @@
 #include "ui/online/finestra_aggiorna_db.h"
 
+#include "core/data/app.h"
+#include "core/online/online_rules.h"
 #include "ui/app/modal_boxes.h"
 #include "ui/app/url_opener.h"
 #include "ui/assets/picture_catalogue.h"
-#include "core/data/app.h"
-#include "core/online/online_rules.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 #include "ui/reports/schedule_filter.h"

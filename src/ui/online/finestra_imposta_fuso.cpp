@@ -1,10 +1,10 @@
 #include "ui/online/finestra_imposta_fuso.h"
 
-#include "ui/assets/picture_catalogue.h"
 #include "core/data/app.h"
 #include "core/data/text_rules.h"
 #include "core/online/online_rules.h"
 #include "core/online/time_zone_page.h"
+#include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"

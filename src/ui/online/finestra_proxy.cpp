@@ -1,9 +1,9 @@
 #include "ui/online/finestra_proxy.h"
 
 #include "core/data/app.h"
-#include "ui/online/online_dialog.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
+#include "ui/online/online_dialog.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

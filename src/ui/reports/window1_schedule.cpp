@@ -1,12 +1,12 @@
 // The kick-off time shift, the two hours fields and the schedule list of the main window.
-#include "ui/assets/picture_catalogue.h"
 #include "core/data/app.h"
 #include "core/data/text_rules.h"
+#include "core/reports/kickoff.h"
+#include "core/reports/schedule_rows.h"
+#include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
-#include "core/reports/kickoff.h"
 #include "ui/reports/schedule_filter.h"
-#include "core/reports/schedule_rows.h"
 
 #include <QHeaderView>
 #include <QPainter>

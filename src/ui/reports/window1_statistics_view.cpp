@@ -1,13 +1,13 @@
 // The statistics view of the main window, its two exports and the clipboard copy of the shown page.
-#include "ui/app/modal_boxes.h"
 #include "core/data/app.h"
 #include "core/data/atomic_file.h"
 #include "core/data/statistics_runner.h"
+#include "core/reports/report_text.h"
+#include "core/reports/schedule_rows.h"
+#include "ui/app/modal_boxes.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
-#include "core/reports/report_text.h"
 #include "ui/reports/save_file_dialog.h"
-#include "core/reports/schedule_rows.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "ui/results/results_controls.h"
 
 #include "core/data/app.h"
+#include "core/results/page_rules.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
-#include "core/results/page_rules.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
 // Handlers of the groups page: choosing a group, typing goals, picking places.
 #include "core/data/app.h"
+#include "core/results/page_rules.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
-#include "core/results/page_rules.h"
 
 bool Window1::TastoGruppo_MouseDown(int index, int, int) {
     App* app = App::current();
