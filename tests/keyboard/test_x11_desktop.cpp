@@ -111,19 +111,10 @@ private slots:
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
     void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        ModalBoxes::setRecording(true);
+        setUp();
         m_urls.urls.clear();
     }
-    void cleanup() {
-        closeDialogs();
-        stop();
-        delete Menu::existing();
-        Shell::clearRequestedExit();
-        ModalBoxes::takeShown();
-        m_dir.reset();
-    }
+    void cleanup() { tearDown(ShownDialogs | MenuAndExit); }
 
     // Every command of the File menu and the copy of the page, from a goal field, a knockout field and
     // the hours field: the command runs and the field keeps its text.

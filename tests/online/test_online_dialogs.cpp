@@ -1,6 +1,7 @@
 // The online dialogs through their windows, offscreen, against a web server and a proxy inside the
 // test on 127.0.0.1: the update and its merge, failures, the proxy header, the limits, the time-zone
 // lookup and the proxy settings. No other host is ever contacted.
+#include "../support/main_window_fixture.h"
 #include "fake_http_server.h"
 
 #include "core/data/app.h"
@@ -49,27 +50,14 @@ constexpr int kWait = 8000;
 
 } // namespace
 
-class TestOnlineDialogs : public QObject {
+class TestOnlineDialogs : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<App> m_app;
-    MemoryCredentialStore m_store;
-    QPointer<Window1> m_w;
     UrlRecorder m_urls;
     FakeHttpServer* m_server = nullptr;
 
     void start(const QString& language = QStringLiteral("EN")) {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_app = std::make_unique<App>();
-        m_app->credentials = &m_store;
-        m_app->Open(language);
-        m_app->dataDir = m_dir->path();
-        QVERIFY(m_app->LeggiDatabase());
-        m_app->ImpostaFlagIniziali();
-        m_app->ApplicaRigaImpostazioni();
-        m_w = Window1::instance();
-        m_w->show();
+        MainWindowFixture::start(language);
         m_server = new FakeHttpServer;
         ModalBoxes::takeShown();
         m_urls.opened.clear();
@@ -103,9 +91,6 @@ class TestOnlineDialogs : public QObject {
     QByteArray onlineFile(const QString& version = QStringLiteral("1.2"),
                           const QString& address = QStringLiteral("http://www.zarvik.example/zarvik/")) {
         return fileBytes(onlineLines(version, address));
-    }
-    QString text(const char* name, int index = -1) const {
-        return controlText(m_w->control(QString::fromLatin1(name), index));
     }
     Listbox* schedule() const { return m_w->control<Listbox>(QStringLiteral("ListBoxCalendario")); }
     PopupMenu* scheduleFilter() const {
@@ -144,7 +129,6 @@ class TestOnlineDialogs : public QObject {
 
 private slots:
     void initTestCase() {
-        ModalBoxes::setRecording(true);
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
     }
@@ -154,15 +138,11 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
+    void init() { setUp(); }
     void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog*>(w))
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_w.data();
+        tearDown(AllDialogs);
         delete m_server;
         m_server = nullptr;
-        m_app.reset();
     }
 
     void updateMergedAndWindowRefreshed() {
