@@ -2,6 +2,7 @@
 // test on 127.0.0.1: the update and its merge, failures, the proxy header, the limits, the time-zone
 // lookup and the proxy settings. No other host is ever contacted.
 #include "../support/main_window_fixture.h"
+#include "../support/url_recorder.h"
 #include "fake_http_server.h"
 
 #include "core/data/app.h"
@@ -30,15 +31,6 @@
 #include <algorithm>
 #include <memory>
 
-// Records the addresses the program asks the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -60,7 +52,7 @@ class TestOnlineDialogs : public QObject, protected MainWindowFixture {
         MainWindowFixture::start(language);
         m_server = new FakeHttpServer;
         ModalBoxes::takeShown();
-        m_urls.opened.clear();
+        m_urls.urls.clear();
     }
 
     // The test reaches its server as the user's proxy; the address of the file is the real one.
@@ -129,13 +121,11 @@ class TestOnlineDialogs : public QObject, protected MainWindowFixture {
 
 private slots:
     void initTestCase() {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+        m_urls.handle({"http", "https"});
     }
 
     void cleanupTestCase() {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        m_urls.release();
     }
 
     void init() { setUp(); }
@@ -518,9 +508,9 @@ private slots:
             ModalBoxes::askYesNo(QString()); // drops the queued answer
             ModalBoxes::takeShown();
         }
-        QCOMPARE(m_urls.opened.size(), asked && answer ? 1 : 0);
-        if (!m_urls.opened.isEmpty())
-            QCOMPARE(m_urls.opened[0].toString(), address);
+        QCOMPARE(m_urls.urls.size(), asked && answer ? 1 : 0);
+        if (!m_urls.urls.isEmpty())
+            QCOMPARE(m_urls.urls[0].toString(), address);
     }
 
     void cancelDuringTransferDropsIt() {
