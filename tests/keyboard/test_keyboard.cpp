@@ -42,17 +42,8 @@ class TestKeyboard : public QObject, protected MainWindowFixture {
     }
 
 private slots:
-    void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        ModalBoxes::setRecording(true);
-    }
-    void cleanup() {
-        closeDialogs();
-        stop();
-        ModalBoxes::takeShown();
-        m_dir.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(ShownDialogs); }
 
     // Tab goes top to bottom and left to right, the dialog's buttons last, and round again;
     // Shift+Tab the other way.

@@ -1,6 +1,7 @@
 // What a desktop's X server shows that offscreen does not: the line edits' own key bindings (Ctrl+U
 // deletes the whole line) against the menu shortcuts, and the titles the windows carry there.
 #include "../support/main_window_fixture.h"
+#include "../support/url_recorder.h"
 #include "ui/app/finestra_registra.h"
 #include "ui/app/menu.h"
 #include "ui/app/modal_boxes.h"
@@ -18,14 +19,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void record(const QUrl& url) { urls.append(url); }
-};
 
 namespace {
 
@@ -103,27 +96,16 @@ private slots:
     void initTestCase() {
         // Anything else would not meet the key bindings this is about.
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        for (const char* scheme : {"http", "https"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "record");
+        m_urls.handle({"http", "https"});
     }
     void cleanupTestCase() {
-        for (const char* scheme : {"http", "https"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        m_urls.release();
     }
     void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        ModalBoxes::setRecording(true);
+        setUp();
         m_urls.urls.clear();
     }
-    void cleanup() {
-        closeDialogs();
-        stop();
-        delete Menu::existing();
-        Shell::clearRequestedExit();
-        ModalBoxes::takeShown();
-        m_dir.reset();
-    }
+    void cleanup() { tearDown(ShownDialogs | MenuAndExit); }
 
     // Every command of the File menu and the copy of the page, from a goal field, a knockout field and
     // the hours field: the command runs and the field keeps its text.

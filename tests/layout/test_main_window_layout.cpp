@@ -58,6 +58,13 @@ int pageOf(const Window1* w, const QWidget* c) {
     return 0;
 }
 
+// From now on every handler the window runs is appended to trace, with the member's index.
+void recordHandlers(Window1* w, Trace& trace) {
+    w->setHandlerTrace([&trace](const char* method, int index) {
+        trace.append({QString::fromLatin1(method), index});
+    });
+}
+
 QString key(const QString& name, int index) {
     return controlKey(name, index);
 }
@@ -881,9 +888,7 @@ private slots:
     void everyWiredEventReachesItsMethod() {
         Window1* w = openWindow(QStringLiteral("IT"));
         Trace trace;
-        w->setHandlerTrace([&](const char* method, int index) {
-            trace.append({QString::fromLatin1(method), index});
-        });
+        recordHandlers(w, trace);
         QImage image(100, 100, QImage::Format_ARGB32);
         QPainter g(&image);
         int fired = 0;
@@ -950,9 +955,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         Trace trace;
-        w->setHandlerTrace([&](const char* method, int index) {
-            trace.append({QString::fromLatin1(method), index});
-        });
+        recordHandlers(w, trace);
 
         QWidget* goal = w->control(QStringLiteral("Risultato"), 3);
         goal->setFocus();
@@ -1027,9 +1030,7 @@ private slots:
     void placePopupsFireAlways() {
         Window1* w = openWindow(QStringLiteral("IT"));
         Trace trace;
-        w->setHandlerTrace([&](const char* method, int index) {
-            trace.append({QString::fromLatin1(method), index});
-        });
+        recordHandlers(w, trace);
         // The window opened on its group; start from an empty popup.
         w->clearMenuClassifica(2);
         QCOMPARE(w->menuClassificaRowCount(2), 0);
@@ -1120,22 +1121,19 @@ private slots:
             result = list.cell(a, 0) > list.cell(b, 0) ? 1 : -1;
             return true;
         };
+        const auto column = [&](int c) {
+            QStringList cells;
+            for (int r = 0; r < list.rowCount(); ++r)
+                cells << list.cell(r, c);
+            return cells;
+        };
         list.sortRows(1, Qt::AscendingOrder);
-        QStringList order;
-        for (int r = 0; r < list.rowCount(); ++r)
-            order << list.cell(r, 1);
-        QCOMPARE(order, (QStringList{"row1", "row3", "row0", "row2"}));
+        QCOMPARE(column(1), (QStringList{"row1", "row3", "row0", "row2"}));
         list.sortRows(2, Qt::AscendingOrder);
-        order.clear();
-        for (int r = 0; r < list.rowCount(); ++r)
-            order << list.cell(r, 2);
-        QCOMPARE(order, (QStringList{"a", "b", "c", "d"}));
+        QCOMPARE(column(2), (QStringList{"a", "b", "c", "d"}));
         // Rows now stand d, c, b, a reversed (row3, row2, row1, row0); equal keys keep that order.
         list.sortRows(1, Qt::DescendingOrder);
-        order.clear();
-        for (int r = 0; r < list.rowCount(); ++r)
-            order << list.cell(r, 1);
-        QCOMPARE(order, (QStringList{"row2", "row0", "row3", "row1"}));
+        QCOMPARE(column(1), (QStringList{"row2", "row0", "row3", "row1"}));
     }
 
     void editFieldHooks() {

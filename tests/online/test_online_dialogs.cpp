@@ -1,6 +1,8 @@
 // The online dialogs through their windows, offscreen, against a web server and a proxy inside the
 // test on 127.0.0.1: the update and its merge, failures, the proxy header, the limits, the time-zone
 // lookup and the proxy settings. No other host is ever contacted.
+#include "../support/main_window_fixture.h"
+#include "../support/url_recorder.h"
 #include "fake_http_server.h"
 
 #include "core/data/app.h"
@@ -29,15 +31,6 @@
 #include <algorithm>
 #include <memory>
 
-// Records the addresses the program asks the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -49,30 +42,17 @@ constexpr int kWait = 8000;
 
 } // namespace
 
-class TestOnlineDialogs : public QObject {
+class TestOnlineDialogs : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<App> m_app;
-    MemoryCredentialStore m_store;
-    QPointer<Window1> m_w;
     UrlRecorder m_urls;
     FakeHttpServer* m_server = nullptr;
 
     void start(const QString& language = QStringLiteral("EN")) {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_app = std::make_unique<App>();
-        m_app->credentials = &m_store;
-        m_app->Open(language);
-        m_app->dataDir = m_dir->path();
-        QVERIFY(m_app->LeggiDatabase());
-        m_app->ImpostaFlagIniziali();
-        m_app->ApplicaRigaImpostazioni();
-        m_w = Window1::instance();
-        m_w->show();
+        MainWindowFixture::start(language);
         m_server = new FakeHttpServer;
         ModalBoxes::takeShown();
-        m_urls.opened.clear();
+        m_urls.urls.clear();
     }
 
     // The test reaches its server as the user's proxy; the address of the file is the real one.
@@ -103,9 +83,6 @@ class TestOnlineDialogs : public QObject {
     QByteArray onlineFile(const QString& version = QStringLiteral("1.2"),
                           const QString& address = QStringLiteral("http://www.zarvik.example/zarvik/")) {
         return fileBytes(onlineLines(version, address));
-    }
-    QString text(const char* name, int index = -1) const {
-        return controlText(m_w->control(QString::fromLatin1(name), index));
     }
     Listbox* schedule() const { return m_w->control<Listbox>(QStringLiteral("ListBoxCalendario")); }
     PopupMenu* scheduleFilter() const {
@@ -144,25 +121,18 @@ class TestOnlineDialogs : public QObject {
 
 private slots:
     void initTestCase() {
-        ModalBoxes::setRecording(true);
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+        m_urls.handle({"http", "https"});
     }
 
     void cleanupTestCase() {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        m_urls.release();
     }
 
+    void init() { setUp(); }
     void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog*>(w))
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_w.data();
+        tearDown(AllDialogs);
         delete m_server;
         m_server = nullptr;
-        m_app.reset();
     }
 
     void updateMergedAndWindowRefreshed() {
@@ -538,9 +508,9 @@ private slots:
             ModalBoxes::askYesNo(QString()); // drops the queued answer
             ModalBoxes::takeShown();
         }
-        QCOMPARE(m_urls.opened.size(), asked && answer ? 1 : 0);
-        if (!m_urls.opened.isEmpty())
-            QCOMPARE(m_urls.opened[0].toString(), address);
+        QCOMPARE(m_urls.urls.size(), asked && answer ? 1 : 0);
+        if (!m_urls.urls.isEmpty())
+            QCOMPARE(m_urls.urls[0].toString(), address);
     }
 
     void cancelDuringTransferDropsIt() {

@@ -37,18 +37,8 @@ class TestReportsWindow : public QObject, protected MainWindowFixture {
     }
 
 private slots:
-    void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        ModalBoxes::setRecording(true);
-    }
-    void cleanup() {
-        stop();
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        QCoreApplication::exec();
-        ModalBoxes::takeShown();
-        m_dir.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(ExitRequest); }
 
     void hoursFieldsMirroredAndCaptionsShifted_data() {
         QTest::addColumn<int>("page");

@@ -87,20 +87,8 @@ class TestResultsWindow : public QObject, protected MainWindowFixture {
     }
 
 private slots:
-    void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        ModalBoxes::setRecording(true);
-    }
-    void cleanup() {
-        stop();
-        // A window closed for good asks the application to exit, which would end the next modal loop
-        // at once; a loop of our own clears that request.
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        QCoreApplication::exec();
-        ModalBoxes::takeShown();
-        m_dir.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(ExitRequest); }
 
     void completeTournamentSavedAndReopened() {
         start();

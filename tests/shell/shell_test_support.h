@@ -1,15 +1,30 @@
 #pragma once
-// What the shell's tests share: a recording environment and a way to read a file's bytes.
+// What the shell's tests share: a recording environment, an App to start and a way to read a file's
+// bytes.
+#include "core/data/app.h"
 #include "ui/app/modal_boxes.h"
 #include "ui/app/zarvik_application.h"
 
 #include <QFile>
 #include <QWidget>
+#include <memory>
 
 #include <sys/fsuid.h>
 #include <unistd.h>
 
 namespace ShellTest {
+
+// An App on a data folder, opened in a language with its start flags set and group A active; no file
+// is read.
+inline std::unique_ptr<App> openApp(const QString& dataDir, ICredentialStore* store, const QString& language) {
+    auto app = std::make_unique<App>();
+    app->dataDir = dataDir;
+    app->credentials = store;
+    app->Open(language);
+    app->ImpostaFlagIniziali();
+    app->GruppoAttivo = 1;
+    return app;
+}
 
 inline QByteArray bytesOf(const QString& path) {
     QFile f(path);

@@ -5,6 +5,26 @@
 
 #include <QtTest>
 
+namespace {
+
+// An App that reads its settings line with the proxy password behind the guard, over a store in memory
+// that holds "pw" or nothing.
+struct GuardedApp {
+    App app;
+    MemoryCredentialStore inner;
+    GuardedCredentialStore store{inner, app};
+
+    GuardedApp(bool storeHas, const QString& settings) {
+        if (storeHas)
+            inner.stored = QStringLiteral("pw");
+        app.credentials = &store;
+        app.Riga[3] = settings;
+        app.ApplicaRigaImpostazioni();
+    }
+};
+
+} // namespace
+
 class TestCredentials : public QObject {
     Q_OBJECT
 
@@ -32,17 +52,10 @@ void TestCredentials::readAtStart() {
     QFETCH(bool, storeHas);
     QFETCH(QString, password);
     QFETCH(int, reads);
-    App app;
-    MemoryCredentialStore inner;
-    if (storeHas)
-        inner.stored = QStringLiteral("pw");
-    GuardedCredentialStore store(inner, app);
-    app.credentials = &store;
-    app.Riga[3] = settings;
-    app.ApplicaRigaImpostazioni();
-    QCOMPARE(app.ProxyPassword, password);
-    QCOMPARE(inner.reads, reads);
-    QCOMPARE(inner.writes, 0);
+    GuardedApp g(storeHas, settings);
+    QCOMPARE(g.app.ProxyPassword, password);
+    QCOMPARE(g.inner.reads, reads);
+    QCOMPARE(g.inner.writes, 0);
 }
 
 void TestCredentials::writes_data() {
@@ -64,20 +77,13 @@ void TestCredentials::writes() {
     QFETCH(QString, newPassword);
     QFETCH(int, writes);
     QFETCH(QString, stored);
-    App app;
-    MemoryCredentialStore inner;
-    if (storeHas)
-        inner.stored = QStringLiteral("pw");
-    GuardedCredentialStore store(inner, app);
-    app.credentials = &store;
-    app.Riga[3] = QStringLiteral("1<->0<->") + server + QStringLiteral("<->user<->");
-    app.ApplicaRigaImpostazioni();
-    app.ProxyPassword = newPassword;
-    QVERIFY(store.writePassword(app.ProxyPassword));
+    GuardedApp g(storeHas, QStringLiteral("1<->0<->") + server + QStringLiteral("<->user<->"));
+    g.app.ProxyPassword = newPassword;
+    QVERIFY(g.store.writePassword(g.app.ProxyPassword));
     // A second save with the same password touches nothing more.
-    QVERIFY(store.writePassword(app.ProxyPassword));
-    QCOMPARE(inner.writes, writes);
-    QCOMPARE(inner.stored.value_or(QString()), stored);
+    QVERIFY(g.store.writePassword(g.app.ProxyPassword));
+    QCOMPARE(g.inner.writes, writes);
+    QCOMPARE(g.inner.stored.value_or(QString()), stored);
 }
 
 void TestCredentials::legacyPasswordMovesToStore() {

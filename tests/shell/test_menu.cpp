@@ -1,4 +1,5 @@
 // The menu bar: items, texts in both languages, shortcuts, enabling, commands and web links.
+#include "../support/url_recorder.h"
 #include "shell_test_support.h"
 
 #include "core/data/app.h"
@@ -21,14 +22,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void record(const QUrl& url) { urls.append(url); }
-};
 
 class TestMenu : public QObject {
     Q_OBJECT
@@ -69,12 +62,7 @@ private:
 };
 
 void TestMenu::startApp(const QString& language) {
-    m_app = std::make_unique<App>();
-    m_app->dataDir = m_dir->path();
-    m_app->credentials = &m_store;
-    m_app->Open(language);
-    m_app->ImpostaFlagIniziali();
-    m_app->GruppoAttivo = 1;
+    m_app = ShellTest::openApp(m_dir->path(), &m_store, language);
     Menu::instance();
     Shell::bindApplicationCommands();
 }
@@ -93,8 +81,7 @@ void TestMenu::init() {
     ModalBoxes::setRecording(true);
     ModalBoxes::takeShown();
     Shell::clearRequestedExit();
-    for (const char* scheme : {"http", "https", "file", "ftp", "javascript", "mailto", "zarvik"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "record");
+    m_urls.handle({"http", "https", "file", "ftp", "javascript", "mailto", "zarvik"});
     m_urls.urls.clear();
 }
 
@@ -104,8 +91,7 @@ void TestMenu::cleanup() {
     delete Menu::existing();
     ShellTest::flushDeletes();
     m_app.reset();
-    for (const char* scheme : {"http", "https", "file", "ftp", "javascript", "mailto", "zarvik"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    m_urls.release();
 }
 
 void TestMenu::menuLayout() {

@@ -24,6 +24,22 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
+namespace {
+
+// The splash's start-up step, without waiting for its timer, under an ordinary user's file rights; the
+// exit status and the recorded boxes are cleared before.
+QPointer<Dialog1> initialiseAsUser() {
+    Shell::clearRequestedExit();
+    ModalBoxes::takeShown();
+    QPointer<Dialog1> splash = Dialog1::instance();
+    splash->Timer1->stop();
+    ShellTest::UnprivilegedFiles asUser;
+    splash->Inizializzazione();
+    return splash;
+}
+
+} // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
 
@@ -242,14 +258,7 @@ void TestStartup::unreadableDatabase() {
         f.close();
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
     }
-    Shell::clearRequestedExit();
-    ModalBoxes::takeShown();
-    QPointer<Dialog1> splash = Dialog1::instance();
-    splash->Timer1->stop();
-    {
-        ShellTest::UnprivilegedFiles asUser;
-        splash->Inizializzazione();
-    }
+    QPointer<Dialog1> splash = initialiseAsUser();
     const QList<ModalBoxes::Shown> shown = ModalBoxes::takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].kind, ModalBoxes::Kind::Critical);
@@ -282,14 +291,7 @@ void TestStartup::defaultNotCreatable() {
     MemoryCredentialStore store;
     app.credentials = &store;
     app.Open(QStringLiteral("EN"));
-    Shell::clearRequestedExit();
-    ModalBoxes::takeShown();
-    QPointer<Dialog1> splash = Dialog1::instance();
-    splash->Timer1->stop();
-    {
-        ShellTest::UnprivilegedFiles asUser;
-        splash->Inizializzazione();
-    }
+    QPointer<Dialog1> splash = initialiseAsUser();
     QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
     // Told once, then the program runs on the default lines; nothing was written.
     const QList<ModalBoxes::Shown> shown = ModalBoxes::takeShown();

@@ -55,12 +55,7 @@ private:
 };
 
 void TestWindows::startApp(const QString& language) {
-    m_app = std::make_unique<App>();
-    m_app->dataDir = m_dir->path();
-    m_app->credentials = &m_store;
-    m_app->Open(language);
-    m_app->ImpostaFlagIniziali();
-    m_app->GruppoAttivo = 1;
+    m_app = ShellTest::openApp(m_dir->path(), &m_store, language);
 }
 
 void TestWindows::init() {

@@ -3,6 +3,9 @@
 // ways a test reaches and types into its controls.
 #include "core/data/app.h"
 #include "core/data/memory_credential_store.h"
+#include "ui/app/menu.h"
+#include "ui/app/modal_boxes.h"
+#include "ui/app/zarvik_application.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
@@ -10,6 +13,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -19,6 +23,41 @@ protected:
     std::unique_ptr<App> m_app;
     MemoryCredentialStore m_store;
     QPointer<Window1> m_w;
+
+    // What a test program's cleanup puts away besides the window, the App and the folder.
+    enum Leftover {
+        ShownDialogs = 1,  // closed as their Cancel would
+        AllDialogs = 2,    // hidden ones too, so that those deleted on close go
+        ExitRequest = 4,   // posted when the last window closes
+        MenuAndExit = 8,   // the menu bar and the exit status the shell was asked for
+    };
+
+    // For init(): an empty data folder; message boxes are recorded, not shown.
+    void setUp() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        ModalBoxes::setRecording(true);
+    }
+
+    // For cleanup(): dialogs, window and App go in that order, then what else the test left, then the
+    // recorded boxes and the folder.
+    void tearDown(int leftovers = 0) {
+        if (leftovers & (ShownDialogs | AllDialogs))
+            closeDialogs(leftovers & AllDialogs);
+        stop();
+        if (leftovers & ExitRequest) {
+            // A window closed for good asks the application to exit, which would end the next modal
+            // loop at once; a loop of our own clears that request.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+        }
+        if (leftovers & MenuAndExit) {
+            delete Menu::existing();
+            Shell::clearRequestedExit();
+        }
+        ModalBoxes::takeShown();
+        m_dir.reset();
+    }
 
     void start(const QString& language = QStringLiteral("EN")) {
         m_app = std::make_unique<App>();
@@ -32,10 +71,11 @@ protected:
         m_w->show();
     }
 
-    // Closes the dialogs a test left open, as their Cancel would, and lets them go.
-    static void closeDialogs() {
+    // Closes the dialogs a test left open, as their Cancel would, and lets them go; with hiddenToo
+    // also those no longer shown.
+    static void closeDialogs(bool hiddenToo = false) {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog*>(w) && w->isVisible())
+            if (qobject_cast<QDialog*>(w) && (hiddenToo || w->isVisible()))
                 w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
