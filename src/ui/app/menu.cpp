@@ -2,7 +2,6 @@
 
 #include "core/data/app.h"
 #include "ui/main_window/controls.h"
-#include "ui/main_window/window1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,6 +150,10 @@ QMenuBar* Menu::createMenuBar(QWidget* parent) {
     return bar;
 }
 
+void Menu::setWindowEnabling(std::function<void()> enabling) {
+    m_windowEnabling = std::move(enabling);
+}
+
 bool Menu::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && !m_refreshing)
         runEnabling(false);
@@ -165,9 +168,8 @@ void Menu::runEnabling(bool forMenu) {
     m_refreshing = true;
     for (const char* name : kProgramItems)
         m_items.value(QString::fromLatin1(name))->setEnabled(false);
-    Window1* w = Window1::existing();
-    if (w && w->isVisible() && !w->isMinimized())
-        w->EnableMenuItems();
+    if (m_windowEnabling)
+        m_windowEnabling();
     if (App* app = App::current())
         app->EnableMenuItems();
     refreshEditItems(forMenu);
@@ -213,13 +215,4 @@ void Menu::forwardEdit(const QString& name) {
         e->paste();
     else if (name == u"EditClear")
         e->del();
-}
-
-void installMenuBar(Window1* window) {
-    Menu* menu = Menu::instance();
-    QPointer<Window1> w = window;
-    menu->bind(QStringLiteral("Appleinfosu"), [w] { return w ? w->Appleinfosu_Action() : false; });
-    menu->bind(QStringLiteral("FileQuit"), [w] { return w ? w->FileQuit_Action() : false; });
-    menu->bind(QStringLiteral("EditCopiaDati"), [w] { return w ? w->EditCopiaDati_Action() : false; });
-    window->setMenuBar(menu->createMenuBar(window));
 }
