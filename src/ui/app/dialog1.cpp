@@ -110,8 +110,9 @@ void Dialog1::Inizializzazione() {
                 app->lastError);
     }
 
-    // Window1::Open closes this splash with close(); the deletion waits for the event loop.
     Window1* w = Window1::instance();
+    // Gone before the window shows; close() defers the deletion, as this timer handler is still running.
+    close();
     w->adjustSize();
     w->setGeometry(QRect(QPoint(3, 47), w->size()));
     w->show();

@@ -2,7 +2,6 @@
 #include "core/data/app.h"
 #include "core/results/page_rules.h"
 #include "ui/app/about_window.h"
-#include "ui/app/dialog1.h"
 #include "ui/app/menu.h"
 #include "ui/app/modal_boxes.h"
 #include "ui/app/zarvik_application.h"
@@ -14,9 +13,6 @@
 #include <QApplication>
 
 void Window1::Open() {
-    // close() defers the deletion: the splash's timer handler is still running below us.
-    if (Dialog1* splash = Dialog1::existing())
-        splash->close();
     App* app = App::current();
     if (!app)
         return;
