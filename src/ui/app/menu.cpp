@@ -216,3 +216,32 @@ void Menu::forwardEdit(const QString& name) {
     else if (name == u"EditClear")
         e->del();
 }
+
+// The application's enabling event: the items' English texts (the menus are built with the Italian
+// ones) and the items the application enables.
+void App::EnableMenuItems() {
+    Menu* menu = Menu::existing();
+    if (!menu)
+        return;
+    const auto setText = [menu](const char* name, const QString& text) {
+        menu->item(QString::fromLatin1(name))->setText(text);
+    };
+    if (isEnglish()) {
+        setText("Appleinfosu", QStringLiteral("About ") + AppName + QStringLiteral(" ..."));
+        setText("SaveDatabase", QStringLiteral("Save Results Database"));
+        setText("OpzioniAggiornaOnline", QStringLiteral("Online Update..."));
+        setText("SetTimezone", QStringLiteral("Set Timezone..."));
+        setText("SetProxy", QStringLiteral("Set Proxy..."));
+        setText("GotoSite", QStringLiteral("Go to Zarvik web site..."));
+        setText("MakeDonation", QStringLiteral("Make a donation..."));
+        setText("FileQuit", QStringLiteral("Quit"));
+        setText("EditUndo", QStringLiteral("Undo"));
+        setText("EditCut", QStringLiteral("Cut"));
+        setText("EditCopy", QStringLiteral("Copy"));
+        setText("EditPaste", QStringLiteral("Paste"));
+        setText("EditClear", QStringLiteral("Clear"));
+    }
+    for (const char* name : {"OpzioniAggiornaOnline", "SetProxy", "GotoSite", "MakeDonation"})
+        menu->item(QString::fromLatin1(name))->setEnabled(true);
+    menu->item(QStringLiteral("SaveDatabase"))->setEnabled(DatiModificati);
+}
