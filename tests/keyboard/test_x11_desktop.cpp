@@ -1,11 +1,11 @@
 // What a desktop's X server shows that offscreen does not: the line edits' own key bindings (Ctrl+U
 // deletes the whole line) against the menu shortcuts, and the titles the windows carry there.
 #include "../support/main_window_fixture.h"
-#include "ui/app/finestra_registra.h"
-#include "ui/app/menu.h"
-#include "ui/app/modal_boxes.h"
 #include "ui/app/shell.h"
 #include "ui/app/zarvik_application.h"
+#include "ui/main_window/finestra_registra.h"
+#include "ui/main_window/menu.h"
+#include "ui/main_window/modal_boxes.h"
 #include "ui/online/finestra_aggiorna_db.h"
 #include "ui/online/finestra_imposta_fuso.h"
 #include "ui/online/finestra_proxy.h"

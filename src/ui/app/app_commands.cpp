@@ -1,7 +1,7 @@
 // The application's six menu commands.
 #include "core/data/app.h"
-#include "ui/app/modal_boxes.h"
-#include "ui/app/url_opener.h"
+#include "ui/main_window/modal_boxes.h"
+#include "ui/main_window/url_opener.h"
 #include "ui/online/finestra_aggiorna_db.h"
 #include "ui/online/finestra_imposta_fuso.h"
 #include "ui/online/finestra_proxy.h"

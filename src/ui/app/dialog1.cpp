@@ -2,10 +2,10 @@
 
 #include "build_config.h"
 #include "core/data/app.h"
-#include "ui/app/modal_boxes.h"
 #include "ui/app/shell.h"
-#include "ui/app/splash_art.h"
 #include "ui/app/zarvik_application.h"
+#include "ui/main_window/modal_boxes.h"
+#include "ui/main_window/splash_art.h"
 #include "ui/main_window/window1.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "ui/app/zarvik_application.h"
 
-#include "ui/app/modal_boxes.h"
+#include "ui/main_window/modal_boxes.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,11 +1,11 @@
 #include "ui/main_window/window1.h"
 
 #include "core/data/app.h"
-#include "ui/app/menu.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_builder.h"
 #include "ui/main_window/layout_table.h"
+#include "ui/main_window/menu.h"
 #include "ui/main_window/wiring.h"
 
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "ui/app/menu.h"
+#include "ui/main_window/menu.h"
 
 #include "core/data/app.h"
 #include "ui/main_window/controls.h"
