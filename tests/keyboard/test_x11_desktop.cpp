@@ -3,6 +3,7 @@
 #include "../support/main_window_fixture.h"
 #include "ui/app/shell.h"
 #include "ui/app/zarvik_application.h"
+#include "ui/main_window/exit_status.h"
 #include "ui/main_window/finestra_registra.h"
 #include "ui/main_window/menu.h"
 #include "ui/main_window/modal_boxes.h"

@@ -1,6 +1,7 @@
 #pragma once
 // What the shell's tests share: a recording environment and a way to read a file's bytes.
 #include "ui/app/zarvik_application.h"
+#include "ui/main_window/exit_status.h"
 #include "ui/main_window/modal_boxes.h"
 
 #include <QFile>

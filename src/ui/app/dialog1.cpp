@@ -3,7 +3,7 @@
 #include "build_config.h"
 #include "core/data/app.h"
 #include "ui/app/shell.h"
-#include "ui/app/zarvik_application.h"
+#include "ui/main_window/exit_status.h"
 #include "ui/main_window/modal_boxes.h"
 #include "ui/main_window/splash_art.h"
 #include "ui/main_window/window1.h"

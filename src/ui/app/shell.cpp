@@ -6,6 +6,7 @@
 #include "core/data/keychain_credential_store.h"
 #include "ui/app/dialog1.h"
 #include "ui/app/zarvik_application.h"
+#include "ui/main_window/exit_status.h"
 #include "ui/main_window/menu.h"
 #include "ui/main_window/modal_boxes.h"
 

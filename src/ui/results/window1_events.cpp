@@ -1,9 +1,9 @@
 // The main window's own events and its three menu handlers.
 #include "core/data/app.h"
 #include "core/results/page_rules.h"
-#include "ui/app/zarvik_application.h"
 #include "ui/main_window/about_window.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/exit_status.h"
 #include "ui/main_window/menu.h"
 #include "ui/main_window/modal_boxes.h"
 #include "ui/main_window/window1.h"
