@@ -13,11 +13,11 @@
 #include "core/data/memory_credential_store.h"
 #include "fault_lines.h"
 #include "ui/app/dialog1.h"
-#include "ui/app/menu.h"
-#include "ui/app/modal_boxes.h"
 #include "ui/app/shell.h"
 #include "ui/app/zarvik_application.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/menu.h"
+#include "ui/main_window/modal_boxes.h"
 #include "ui/main_window/window1.h"
 #include "ui/reports/save_file_dialog.h"
 

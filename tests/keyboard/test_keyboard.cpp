@@ -1,10 +1,10 @@
 // A user without a mouse: Tab through every dialog in reading order, the pages and the groups of the
 // main window from the keyboard.
 #include "../support/main_window_fixture.h"
-#include "ui/app/finestra_registra.h"
-#include "ui/app/menu.h"
-#include "ui/app/modal_boxes.h"
 #include "ui/app/zarvik_application.h"
+#include "ui/main_window/finestra_registra.h"
+#include "ui/main_window/menu.h"
+#include "ui/main_window/modal_boxes.h"
 #include "ui/online/finestra_aggiorna_db.h"
 #include "ui/online/finestra_imposta_fuso.h"
 #include "ui/online/finestra_proxy.h"

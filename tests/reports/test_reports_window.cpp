@@ -2,8 +2,8 @@
 #include "../support/main_window_fixture.h"
 #include "core/data/app.h"
 #include "core/data/memory_credential_store.h"
-#include "ui/app/modal_boxes.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/modal_boxes.h"
 #include "ui/main_window/window1.h"
 #include "ui/reports/save_file_dialog.h"
 

@@ -3,9 +3,9 @@
 #include "../support/main_window_fixture.h"
 #include "core/data/app.h"
 #include "core/data/memory_credential_store.h"
-#include "ui/app/menu.h"
-#include "ui/app/modal_boxes.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/menu.h"
+#include "ui/main_window/modal_boxes.h"
 #include "ui/main_window/window1.h"
 
 #include <QAction>

@@ -2,8 +2,9 @@
 // What the shell's tests share: a recording environment, an App to start and a way to read a file's
 // bytes.
 #include "core/data/app.h"
-#include "ui/app/modal_boxes.h"
 #include "ui/app/zarvik_application.h"
+#include "ui/main_window/exit_status.h"
+#include "ui/main_window/modal_boxes.h"
 
 #include <QFile>
 #include <QWidget>

@@ -4,10 +4,10 @@
 
 #include "core/data/app.h"
 #include "core/data/memory_credential_store.h"
-#include "ui/app/menu.h"
 #include "ui/app/shell.h"
-#include "ui/app/url_opener.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/menu.h"
+#include "ui/main_window/url_opener.h"
 #include "ui/main_window/window1.h"
 #include "ui/online/finestra_aggiorna_db.h"
 #include "ui/online/finestra_proxy.h"

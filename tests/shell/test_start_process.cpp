@@ -1,8 +1,8 @@
 // Whole runs of the program in a child process, as main() runs it: only the message boxes are recorded
 // instead of waiting for a click, so a run that should end does end, with its exit status.
 #include "../support/special_files.h"
-#include "ui/app/modal_boxes.h"
 #include "ui/app/shell.h"
+#include "ui/main_window/modal_boxes.h"
 
 #include <QDir>
 #include <QElapsedTimer>

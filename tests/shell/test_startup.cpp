@@ -7,8 +7,8 @@
 #include "core/data/app.h"
 #include "core/data/memory_credential_store.h"
 #include "ui/app/dialog1.h"
-#include "ui/app/menu.h"
 #include "ui/app/shell.h"
+#include "ui/main_window/menu.h"
 #include "ui/main_window/window1.h"
 
 #include <QDir>

@@ -5,10 +5,10 @@
 #include "core/app/motto.h"
 #include "core/data/app.h"
 #include "core/data/memory_credential_store.h"
-#include "ui/app/about_window.h"
-#include "ui/app/finestra_registra.h"
-#include "ui/app/menu.h"
 #include "ui/app/shell.h"
+#include "ui/main_window/about_window.h"
+#include "ui/main_window/finestra_registra.h"
+#include "ui/main_window/menu.h"
 #include "ui/main_window/window1.h"
 
 #include <QAction>

@@ -3,10 +3,10 @@
 // ways a test reaches and types into its controls.
 #include "core/data/app.h"
 #include "core/data/memory_credential_store.h"
-#include "ui/app/menu.h"
-#include "ui/app/modal_boxes.h"
-#include "ui/app/zarvik_application.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/exit_status.h"
+#include "ui/main_window/menu.h"
+#include "ui/main_window/modal_boxes.h"
 #include "ui/main_window/window1.h"
 
 #include <QApplication>

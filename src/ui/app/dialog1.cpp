@@ -2,10 +2,10 @@
 
 #include "build_config.h"
 #include "core/data/app.h"
-#include "ui/app/modal_boxes.h"
 #include "ui/app/shell.h"
-#include "ui/app/splash_art.h"
-#include "ui/app/zarvik_application.h"
+#include "ui/main_window/exit_status.h"
+#include "ui/main_window/modal_boxes.h"
+#include "ui/main_window/splash_art.h"
 #include "ui/main_window/window1.h"
 
 #include <QCloseEvent>
@@ -110,8 +110,9 @@ void Dialog1::Inizializzazione() {
                 app->lastError);
     }
 
-    // Window1::Open closes this splash with close(); the deletion waits for the event loop.
     Window1* w = Window1::instance();
+    // Gone before the window shows; close() defers the deletion, as this timer handler is still running.
+    close();
     w->adjustSize();
     w->setGeometry(QRect(QPoint(3, 47), w->size()));
     w->show();

@@ -5,9 +5,10 @@
 #include "core/data/app.h"
 #include "core/data/keychain_credential_store.h"
 #include "ui/app/dialog1.h"
-#include "ui/app/menu.h"
-#include "ui/app/modal_boxes.h"
 #include "ui/app/zarvik_application.h"
+#include "ui/main_window/exit_status.h"
+#include "ui/main_window/menu.h"
+#include "ui/main_window/modal_boxes.h"
 
 #include <QDir>
 #include <QPointer>

@@ -1,30 +1,10 @@
 #include "ui/app/zarvik_application.h"
 
-#include "ui/app/modal_boxes.h"
+#include "ui/main_window/exit_status.h"
+#include "ui/main_window/modal_boxes.h"
 
 #include <cstdio>
 #include <exception>
-
-namespace Shell {
-namespace {
-int g_requested = -1;
-} // namespace
-
-void exitApplication(int status) {
-    if (g_requested < 0)
-        g_requested = status;
-    QCoreApplication::exit(g_requested);
-}
-
-int requestedExitStatus() {
-    return g_requested;
-}
-
-void clearRequestedExit() {
-    g_requested = -1;
-}
-
-} // namespace Shell
 
 ZarvikApplication::ZarvikApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Zarvik"));

@@ -1,11 +1,11 @@
 #include "ui/main_window/window1.h"
 
 #include "core/data/app.h"
-#include "ui/app/menu.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_builder.h"
 #include "ui/main_window/layout_table.h"
+#include "ui/main_window/menu.h"
 #include "ui/main_window/wiring.h"
 
 #include <QCloseEvent>
@@ -54,7 +54,21 @@ Window1::Window1() {
         app->knockoutView = this;
         app->statsView = this;
     }
-    installMenuBar(this);
+    installMenuBar();
+}
+
+void Window1::installMenuBar() {
+    Menu* menu = Menu::instance();
+    QPointer<Window1> w = this;
+    menu->bind(QStringLiteral("Appleinfosu"), [w] { return w ? w->Appleinfosu_Action() : false; });
+    menu->bind(QStringLiteral("FileQuit"), [w] { return w ? w->FileQuit_Action() : false; });
+    menu->bind(QStringLiteral("EditCopiaDati"), [w] { return w ? w->EditCopiaDati_Action() : false; });
+    // Hidden or minimized, the window leaves its items disabled.
+    menu->setWindowEnabling([w] {
+        if (w && w->isVisible() && !w->isMinimized())
+            w->EnableMenuItems();
+    });
+    setMenuBar(menu->createMenuBar(this));
 }
 
 Window1::~Window1() {

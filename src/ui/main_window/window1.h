@@ -234,6 +234,8 @@ private:
     Window1();
     void createControls();
     void runOpenHandlers();
+    // Puts the shared menu bar on the window and gives the menu its three handlers and enabling event.
+    void installMenuBar();
     // Sets the English text and move of that control from the layout's English tables.
     void applyEnglish(const QString& name, int index = -1);
     // Draws the flag of the team named by that control's text at the canvas's top-left corner.

@@ -2,10 +2,10 @@
 
 #include "core/data/app.h"
 #include "core/online/online_rules.h"
-#include "ui/app/modal_boxes.h"
-#include "ui/app/url_opener.h"
 #include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/modal_boxes.h"
+#include "ui/main_window/url_opener.h"
 #include "ui/main_window/window1.h"
 #include "ui/reports/schedule_filter.h"
 

@@ -4,8 +4,8 @@
 #include "core/data/statistics_runner.h"
 #include "core/reports/report_text.h"
 #include "core/reports/schedule_rows.h"
-#include "ui/app/modal_boxes.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/modal_boxes.h"
 #include "ui/main_window/window1.h"
 #include "ui/reports/save_file_dialog.h"
 

@@ -1,12 +1,11 @@
 // The main window's own events and its three menu handlers.
 #include "core/data/app.h"
 #include "core/results/page_rules.h"
-#include "ui/app/about_window.h"
-#include "ui/app/dialog1.h"
-#include "ui/app/menu.h"
-#include "ui/app/modal_boxes.h"
-#include "ui/app/zarvik_application.h"
+#include "ui/main_window/about_window.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/exit_status.h"
+#include "ui/main_window/menu.h"
+#include "ui/main_window/modal_boxes.h"
 #include "ui/main_window/window1.h"
 #include "ui/results/results_controls.h"
 
@@ -14,9 +13,6 @@
 #include <QApplication>
 
 void Window1::Open() {
-    // close() defers the deletion: the splash's timer handler is still running below us.
-    if (Dialog1* splash = Dialog1::existing())
-        splash->close();
     App* app = App::current();
     if (!app)
         return;

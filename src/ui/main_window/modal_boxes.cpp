@@ -1,7 +1,7 @@
-#include "ui/app/modal_boxes.h"
+#include "ui/main_window/modal_boxes.h"
 
 #include "core/data/app.h"
-#include "ui/app/finestra_registra.h"
+#include "ui/main_window/finestra_registra.h"
 
 #include <QMessageBox>
 #include <QPointer>

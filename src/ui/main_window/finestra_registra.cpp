@@ -1,8 +1,8 @@
-#include "ui/app/finestra_registra.h"
+#include "ui/main_window/finestra_registra.h"
 
 #include "core/data/app.h"
-#include "ui/app/shell_fonts.h"
 #include "ui/assets/picture_catalogue.h"
+#include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 
 #include <QCloseEvent>
@@ -31,7 +31,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& r, const
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(r);
-    b->setFont(shellFont(12));
+    b->setFont(appFont(12));
     b->setAutoDefault(false);
     return b;
 }
@@ -64,7 +64,7 @@ FinestraRegistra::FinestraRegistra()
                            this);
     Messaggio->setObjectName(QStringLiteral("Messaggio"));
     Messaggio->setGeometry(83, 16, 259, 48);
-    Messaggio->setFont(shellFont(12, true));
+    Messaggio->setFont(appFont(12, true));
     Messaggio->setWordWrap(true);
     Messaggio->setTextFormat(Qt::PlainText);
     Messaggio->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -12,7 +12,6 @@ class QMainWindow;
 class QMenu;
 class QMenuBar;
 class QLineEdit;
-class Window1;
 
 class Menu : public QObject {
     Q_OBJECT
@@ -35,6 +34,9 @@ public:
     // A menu bar of the window showing the two menus (the menus stay owned here).
     QMenuBar* createMenuBar(QWidget* parent);
 
+    // The enabling event of the window that carries the menu bar; it runs before the application's.
+    void setWindowEnabling(std::function<void()> enabling);
+
     // Disables the items the program enables itself, then runs the enabling events.
     void refresh();
 
@@ -51,10 +53,8 @@ private:
 
     QHash<QString, QAction*> m_items;
     QHash<QString, std::function<bool()>> m_handlers;
+    std::function<void()> m_windowEnabling;
     QPointer<QLineEdit> m_lastEdit;
     bool m_refreshing = false;
     static Menu* s_instance;
 };
-
-// Gives the main window the shared menu bar and registers its three menu handlers.
-void installMenuBar(Window1* window);

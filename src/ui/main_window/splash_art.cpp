@@ -1,9 +1,9 @@
-#include "ui/app/splash_art.h"
+#include "ui/main_window/splash_art.h"
 
 #include "core/app/motto.h"
 #include "core/data/app.h"
-#include "ui/app/shell_fonts.h"
 #include "ui/assets/picture_catalogue.h"
+#include "ui/main_window/app_font.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -22,7 +22,7 @@ QLabel* makeCaption(QWidget* parent, const char* name, const QRect& r, int px, b
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(r);
-    label->setFont(shellFont(px, bold));
+    label->setFont(appFont(px, bold));
     label->setAlignment(align | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

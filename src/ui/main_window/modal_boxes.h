@@ -1,5 +1,5 @@
 #pragma once
-// Every modal box of the shell goes through here, so tests can answer them without a nested loop.
+// Every modal box of the program goes through here, so tests can answer them without a nested loop.
 #include <QList>
 #include <QString>
 

@@ -1,8 +1,7 @@
-#include "ui/app/menu.h"
+#include "ui/main_window/menu.h"
 
 #include "core/data/app.h"
 #include "ui/main_window/controls.h"
-#include "ui/main_window/window1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,6 +150,10 @@ QMenuBar* Menu::createMenuBar(QWidget* parent) {
     return bar;
 }
 
+void Menu::setWindowEnabling(std::function<void()> enabling) {
+    m_windowEnabling = std::move(enabling);
+}
+
 bool Menu::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && !m_refreshing)
         runEnabling(false);
@@ -165,9 +168,8 @@ void Menu::runEnabling(bool forMenu) {
     m_refreshing = true;
     for (const char* name : kProgramItems)
         m_items.value(QString::fromLatin1(name))->setEnabled(false);
-    Window1* w = Window1::existing();
-    if (w && w->isVisible() && !w->isMinimized())
-        w->EnableMenuItems();
+    if (m_windowEnabling)
+        m_windowEnabling();
     if (App* app = App::current())
         app->EnableMenuItems();
     refreshEditItems(forMenu);
@@ -215,11 +217,31 @@ void Menu::forwardEdit(const QString& name) {
         e->del();
 }
 
-void installMenuBar(Window1* window) {
-    Menu* menu = Menu::instance();
-    QPointer<Window1> w = window;
-    menu->bind(QStringLiteral("Appleinfosu"), [w] { return w ? w->Appleinfosu_Action() : false; });
-    menu->bind(QStringLiteral("FileQuit"), [w] { return w ? w->FileQuit_Action() : false; });
-    menu->bind(QStringLiteral("EditCopiaDati"), [w] { return w ? w->EditCopiaDati_Action() : false; });
-    window->setMenuBar(menu->createMenuBar(window));
+// The application's enabling event: the items' English texts (the menus are built with the Italian
+// ones) and the items the application enables.
+void App::EnableMenuItems() {
+    Menu* menu = Menu::existing();
+    if (!menu)
+        return;
+    const auto setText = [menu](const char* name, const QString& text) {
+        menu->item(QString::fromLatin1(name))->setText(text);
+    };
+    if (isEnglish()) {
+        setText("Appleinfosu", QStringLiteral("About ") + AppName + QStringLiteral(" ..."));
+        setText("SaveDatabase", QStringLiteral("Save Results Database"));
+        setText("OpzioniAggiornaOnline", QStringLiteral("Online Update..."));
+        setText("SetTimezone", QStringLiteral("Set Timezone..."));
+        setText("SetProxy", QStringLiteral("Set Proxy..."));
+        setText("GotoSite", QStringLiteral("Go to Zarvik web site..."));
+        setText("MakeDonation", QStringLiteral("Make a donation..."));
+        setText("FileQuit", QStringLiteral("Quit"));
+        setText("EditUndo", QStringLiteral("Undo"));
+        setText("EditCut", QStringLiteral("Cut"));
+        setText("EditCopy", QStringLiteral("Copy"));
+        setText("EditPaste", QStringLiteral("Paste"));
+        setText("EditClear", QStringLiteral("Clear"));
+    }
+    for (const char* name : {"OpzioniAggiornaOnline", "SetProxy", "GotoSite", "MakeDonation"})
+        menu->item(QString::fromLatin1(name))->setEnabled(true);
+    menu->item(QStringLiteral("SaveDatabase"))->setEnabled(DatiModificati);
 }

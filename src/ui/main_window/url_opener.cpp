@@ -1,4 +1,4 @@
-#include "ui/app/url_opener.h"
+#include "ui/main_window/url_opener.h"
 
 #include <QDesktopServices>
 

@@ -1,8 +1,8 @@
-#include "ui/app/about_window.h"
+#include "ui/main_window/about_window.h"
 
 #include "build_config.h"
 #include "core/data/app.h"
-#include "ui/app/splash_art.h"
+#include "ui/main_window/splash_art.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,0 +1,20 @@
+# cmake -DUI_DIR=<src/ui> -P check_ui_layering.cmake
+# The shell (app/) sits on top of the windows: it may include them, while nothing of the main window,
+# its handlers and the online dialogs includes the shell. Fails naming each include that breaks this.
+if(NOT IS_DIRECTORY "${UI_DIR}/main_window")
+  message(FATAL_ERROR "no main_window folder under UI_DIR \"${UI_DIR}\"")
+endif()
+foreach(folder main_window results reports online)
+  file(GLOB_RECURSE files LIST_DIRECTORIES false "${UI_DIR}/${folder}/*.h" "${UI_DIR}/${folder}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](ui/|(\\.\\./)+)app/")
+    foreach(line IN LISTS includes)
+      file(RELATIVE_PATH shown "${UI_DIR}" "${file}")
+      list(APPEND broken "  ${shown}: ${line}")
+    endforeach()
+  endforeach()
+endforeach()
+if(broken)
+  list(JOIN broken "\n" broken)
+  message(FATAL_ERROR "the shell (src/ui/app) is included from below it:\n${broken}")
+endif()
