@@ -1,7 +1,7 @@
 #include "ui/main_window/layout_table.h"
 
 ControlRow& addRow(PageTable& table, int page, Kind kind, const QString& name, int index,
-                     const QString& container, int containerIndex, int left, int top, int width, int height) {
+                   const QString& container, int containerIndex, int left, int top, int width, int height) {
     ControlRow c;
     c.name = name;
     c.index = index;
@@ -19,7 +19,7 @@ ControlRow& addRow(PageTable& table, int page, Kind kind, const QString& name, i
 
 ControlRow& addLineRow(PageTable& table, int page, int number, int x1, int y1, int x2, int y2) {
     ControlRow& c = addRow(table, page, Kind::Line, QStringLiteral("Line%1").arg(number), -1, QString(), -1,
-                             x1, y1, x2, y2);
+                           x1, y1, x2, y2);
     c.extra = QStringLiteral("lineWidth=1");
     return c;
 }

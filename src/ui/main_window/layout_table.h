@@ -60,7 +60,7 @@ using PageTable = std::vector<ControlRow>;
 
 // Appends a row of that kind, place and container to a page's table; the rest is set on the result.
 ControlRow& addRow(PageTable& table, int page, Kind kind, const QString& name, int index,
-                     const QString& container, int containerIndex, int left, int top, int width, int height);
+                   const QString& container, int containerIndex, int left, int top, int width, int height);
 // Lines lie on the page without a container; their rectangle fields hold the two end points.
 ControlRow& addLineRow(PageTable& table, int page, int number, int x1, int y1, int x2, int y2);
 

@@ -10,9 +10,8 @@ constexpr int kPage = 1;
 const QColor kWhite("#FFFFFF");
 
 ControlRow& label(PageTable& t, const QString& name, int index, int left, int top, int width, int height,
-                   const QString& text, int pt, bool bold, Align align) {
-    ControlRow& c =
-        addRow(t, kPage, Kind::StaticText, name, index, QString(), -1, left, top, width, height);
+                  const QString& text, int pt, bool bold, Align align) {
+    ControlRow& c = addRow(t, kPage, Kind::StaticText, name, index, QString(), -1, left, top, width, height);
     c.text = text;
     c.fontPt = pt;
     c.bold = bold;
@@ -21,7 +20,7 @@ ControlRow& label(PageTable& t, const QString& name, int index, int left, int to
 }
 
 ControlRow& placeLabel(PageTable& t, const QString& name, int left, int top, const char* text,
-                        const char* color) {
+                       const char* color) {
     ControlRow& c = label(t, name, -1, left, top, 94, 17, QString::fromUtf8(text), 12, true, Align::Right);
     c.textColor = QColor(color);
     return c;
@@ -29,7 +28,7 @@ ControlRow& placeLabel(PageTable& t, const QString& name, int left, int top, con
 
 void placePopup(PageTable& t, int index, int left, int top) {
     addRow(t, kPage, Kind::PopupMenu, QStringLiteral("MenuClassifica"), index, QString(), -1, left, top, 130,
-            20)
+           20)
         .fontPt = 12;
 }
 
@@ -104,15 +103,15 @@ PageTable groupsPageLayout() {
     placePopup(t, 3, 452, 428);
 
     {
-        ControlRow& c = addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox1"), -1, QString(), -1, 18,
-                                 43, 73, 337);
+        ControlRow& c =
+            addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox1"), -1, QString(), -1, 18, 43, 73, 337);
         c.text = QStringLiteral("Gruppi:");
         c.fontPt = 12;
         c.bold = true;
     }
     for (int i = 0; i < 8; ++i)
         addRow(t, kPage, Kind::Canvas, QStringLiteral("TastoGruppo"), i, QStringLiteral("GroupBox1"), -1, 30,
-                66 + 39 * i, 48, 32);
+               66 + 39 * i, 48, 32);
 
     // The match rows, in their own irregular creation order.
     using Member = std::pair<const char*, int>;
@@ -138,12 +137,12 @@ PageTable groupsPageLayout() {
 
     for (int k = 0; k < 5; ++k)
         addRow(t, kPage, Kind::Separator, QStringLiteral("Separator1"), k, QString(), -1, 110, 119 + 51 * k,
-                472, 5);
+               472, 5);
 
     {
         // No length limit: "-10" or "5.5" must fit.
         ControlRow& c = addRow(t, kPage, Kind::EditField, QStringLiteral("CampoDiffFuso"), 0, QString(), -1,
-                                 493, 33, 55, 21);
+                               493, 33, 55, 21);
         c.fontPt = 11;
         c.bold = true;
         c.textColor = QColor("#CC0000");
@@ -153,15 +152,15 @@ PageTable groupsPageLayout() {
           QStringLiteral("Differenza Fuso (ore):"), 10, false, Align::Right);
     {
         // 475 at design; its Open handler narrows it to 474 in both languages.
-        ControlRow& c = addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox2"), -1, QString(), -1,
-                                 109, 43, 475, 337);
+        ControlRow& c = addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox2"), -1, QString(), -1, 109,
+                               43, 475, 337);
         c.text = QStringLiteral("Incontri:");
         c.fontPt = 12;
         c.bold = true;
     }
     {
-        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("BevelButton1"), -1, QString(),
-                                 -1, 18, 387, 73, 63);
+        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("BevelButton1"), -1, QString(), -1,
+                               18, 387, 73, 63);
         c.text = QStringLiteral("Donate....");
         c.fontPt = 8;
         c.picture = QStringLiteral("logopaypalcombo");
@@ -170,8 +169,8 @@ PageTable groupsPageLayout() {
                            "value=0;menuValue=0");
     }
     {
-        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 0,
-                                 QString(), -1, 547, 33, 36, 21);
+        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 0, QString(),
+                               -1, 547, 33, 36, 21);
         c.text = QStringLiteral("...");
         c.fontPt = 10;
         c.bold = true;

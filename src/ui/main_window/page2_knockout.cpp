@@ -19,7 +19,7 @@ void line(PageTable& t, int number, int x1, int y1, int x2, int y2) {
 }
 
 ControlRow& rect(PageTable& t, const QString& name, int index, int left, int top, int width, int height,
-                  const QColor& fill) {
+                 const QColor& fill) {
     ControlRow& c = addRow(t, kPage, Kind::Rectangle, name, index, QString(), -1, left, top, width, height);
     c.fillColor = fill;
     c.borderWidth = 1;
@@ -65,17 +65,17 @@ const DateCaption kDateCaptions[16] = {
 };
 
 ControlRow& dateCaption(PageTable& t, int index, const QString& container, int left, int top, int width,
-                         int height) {
-    ControlRow& c = addRow(t, kPage, Kind::StaticText, QStringLiteral("TestoDatatabellone"), index,
-                             container, -1, left, top, width, height);
+                        int height) {
+    ControlRow& c = addRow(t, kPage, Kind::StaticText, QStringLiteral("TestoDatatabellone"), index, container,
+                           -1, left, top, width, height);
     c.text = QString::fromUtf8(kDateCaptions[index].design);
     c.fontPt = 9;
     c.align = Align::Center;
     return c;
 }
 
-ControlRow& heading(PageTable& t, const QString& name, const QString& container, int left, int top,
-                     int width, int height, const QString& text, int pt, bool bold, Align align) {
+ControlRow& heading(PageTable& t, const QString& name, const QString& container, int left, int top, int width,
+                    int height, const QString& text, int pt, bool bold, Align align) {
     ControlRow& c = addRow(t, kPage, Kind::StaticText, name, -1, container, -1, left, top, width, height);
     c.text = text;
     c.fontPt = pt;
@@ -85,7 +85,7 @@ ControlRow& heading(PageTable& t, const QString& name, const QString& container,
 }
 
 ControlRow& backdrop(PageTable& t, const QString& name, int left, int top, int width, int height,
-                      const QString& picture) {
+                     const QString& picture) {
     ControlRow& c = addRow(t, kPage, Kind::Canvas, name, -1, QString(), -1, left, top, width, height);
     c.picture = picture;
     return c;
@@ -250,15 +250,15 @@ PageTable knockoutPageLayout() {
     {
         // No length limit: time differences such as "-10" or "5.5" must fit.
         ControlRow& c = addRow(t, kPage, Kind::EditField, QStringLiteral("CampoDiffFuso"), 1, QString(), -1,
-                                 493, 33, 55, 21);
+                               493, 33, 55, 21);
         c.fontPt = 11;
         c.bold = true;
         c.textColor = QColor("#CC0000");
         c.fillColor = kWhite;
     }
     {
-        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 1,
-                                 QString(), -1, 547, 33, 36, 21);
+        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 1, QString(),
+                               -1, 547, 33, 36, 21);
         c.text = QStringLiteral("...");
         c.fontPt = 10;
         c.bold = true;
@@ -267,7 +267,7 @@ PageTable knockoutPageLayout() {
     }
     {
         ControlRow& c = addRow(t, kPage, Kind::StaticText, QStringLiteral("TestoDifferenzaFuso"), 1,
-                                 QString(), -1, 350, 34, 140, 20);
+                               QString(), -1, 350, 34, 140, 20);
         c.text = QStringLiteral("Differenza Fuso (ore):");
         c.fontPt = 10;
         c.align = Align::Right;

@@ -24,9 +24,8 @@ void headDivider(PageTable& t, int number, int x) {
 }
 
 ControlRow& label(PageTable& t, const QString& name, int index, const QString& container, int left, int top,
-                   int width, int height, const QString& text, int pt, bool bold, Align align) {
-    ControlRow& c =
-        addRow(t, kPage, Kind::StaticText, name, index, container, -1, left, top, width, height);
+                  int width, int height, const QString& text, int pt, bool bold, Align align) {
+    ControlRow& c = addRow(t, kPage, Kind::StaticText, name, index, container, -1, left, top, width, height);
     c.text = text;
     c.fontPt = pt;
     c.bold = bold;
@@ -35,7 +34,7 @@ ControlRow& label(PageTable& t, const QString& name, int index, const QString& c
 }
 
 ControlRow& bar(PageTable& t, const QString& name, int left, int top, int width, int height,
-                 const QColor& fill) {
+                const QColor& fill) {
     ControlRow& c = addRow(t, kPage, Kind::Rectangle, name, -1, QString(), -1, left, top, width, height);
     c.fillColor = fill;
     c.borderWidth = 1;
@@ -43,7 +42,7 @@ ControlRow& bar(PageTable& t, const QString& name, int left, int top, int width,
 }
 
 ControlRow& backdrop(PageTable& t, const QString& name, int left, int top, int width, int height,
-                      const QString& picture) {
+                     const QString& picture) {
     ControlRow& c = addRow(t, kPage, Kind::Canvas, name, -1, QString(), -1, left, top, width, height);
     c.picture = picture;
     return c;
@@ -79,9 +78,9 @@ int rowLeft(int base, int i) {
 void teamRow(PageTable& t, int i) {
     const QString canvas = i < 16 ? QStringLiteral("Canvas5") : QStringLiteral("Canvas8");
     addRow(t, kPage, Kind::Canvas, QStringLiteral("BandieraStat"), i, canvas, -1, rowLeft(5, i), rowTop(i),
-            25, 16);
+           25, 16);
     ControlRow& name = addRow(t, kPage, Kind::StaticText, QStringLiteral("TestoSquadraStat"), i, canvas, -1,
-                                rowLeft(34, i), rowTop(i), 100, 16);
+                              rowLeft(34, i), rowTop(i), 100, 16);
     name.fontPt = 11;
     name.bold = true;
 }
@@ -122,7 +121,7 @@ const LegendText kLegendTexts[7] = {
 void swatch(PageTable& t, int i) {
     const Swatch& s = kSwatches[i];
     ControlRow& c = addRow(t, kPage, Kind::Rectangle, QStringLiteral("ColoreLegenda"), i,
-                             s.inBox ? QStringLiteral("GroupBox3") : QString(), -1, s.left, s.top, 20, 12);
+                           s.inBox ? QStringLiteral("GroupBox3") : QString(), -1, s.left, s.top, 20, 12);
     c.fillColor = QColor(s.fill);
     c.borderWidth = 1;
     c.toolTip = QString::fromUtf8(s.toolTip);
@@ -154,7 +153,7 @@ PageTable statisticsPageLayout() {
     // 1. Kind and export row, then the left table's backdrops.
     {
         ControlRow& c = addRow(t, kPage, Kind::PopupMenu, QStringLiteral("MenuTipoStat"), -1, QString(), -1,
-                                 389, 396, 180, 20);
+                               389, 396, 180, 20);
         // The first row's trailing blank is part of the design.
         c.text = QString::fromUtf8("Incontri 1° Turno \tIncontri 2° Turno\tTutti gli Incontri");
         c.fontPt = 12;
@@ -166,7 +165,7 @@ PageTable statisticsPageLayout() {
           12, true, Align::Right);
     exportButton(t, QStringLiteral("TastoEsportaTXT"), 390, QStringLiteral("Testo ..."));
     addRow(t, kPage, Kind::ChasingArrows, QStringLiteral("FrecceRotanti"), -1, QString(), -1, 572, 397, 16,
-            16)
+           16)
         .visible = false;
     label(t, QStringLiteral("StaticText23"), -1, QString(), 304, 428, 80, 20, QStringLiteral("Esporta dati:"),
           12, true, Align::Right);
@@ -185,8 +184,8 @@ PageTable statisticsPageLayout() {
     for (int i = 1; i < 7; ++i)
         swatch(t, i);
     {
-        ControlRow& c = addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox3"), -1, QString(), -1, 4,
-                                 383, 293, 68);
+        ControlRow& c =
+            addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox3"), -1, QString(), -1, 4, 383, 293, 68);
         c.text = QStringLiteral("Legenda:");
         c.fontPt = 10;
         c.bold = true;
