@@ -57,10 +57,11 @@ MatchDecision decideMatch(Round r, const QString& g0, const QString& g1, const Q
 
 namespace {
 
-enum class EndCase { Placeholder, Missing, Draw, FirstWins, SecondWins };
-
-EndCase endCase(const QString& g0, const QString& g1, const QString& c0, const QString& c1,
-                const Texts& texts, EndDecision& d) {
+// The final and the third-place match follow one rule. They differ in the winner's colour and in the
+// second rank: the final's loser is the runner-up, the third-place match ranks only its winner.
+EndDecision decideEnd(const QString& g0, const QString& g1, const QString& c0, const QString& c1,
+                      const Texts& texts, Rgb winnerColour, bool ranksLoser) {
+    EndDecision d;
     const bool p0 = equalsCI(c0, texts.pareggio);
     const bool p1 = equalsCI(c1, texts.pareggio);
     if (p0 || p1) {
@@ -72,71 +73,39 @@ EndCase endCase(const QString& g0, const QString& g1, const QString& c0, const Q
         } else {
             d.colour0 = kBlack;
         }
-        return EndCase::Placeholder;
+        return d;
     }
     if (g0.isEmpty() || g1.isEmpty())
-        return EndCase::Missing;
+        return d;
     const double a = goalReading(g0);
     const double b = goalReading(g1);
     if (a == b) {
         d.colour0 = kDrawGrey;
         d.colour1 = kDrawGrey;
-        return EndCase::Draw;
+        d.rank0 = texts.pareggio;
+        if (ranksLoser)
+            d.rank1 = texts.pareggio;
+        return d;
     }
-    return b < a ? EndCase::FirstWins : EndCase::SecondWins;
+    const bool firstWins = b < a;
+    d.colour0 = firstWins ? winnerColour : kBlack;
+    d.colour1 = firstWins ? kBlack : winnerColour;
+    d.rank0 = firstWins ? c0 : c1;
+    if (ranksLoser)
+        d.rank1 = firstWins ? c1 : c0;
+    return d;
 }
 
 } // namespace
 
 EndDecision decideFinal(const QString& g0, const QString& g1, const QString& f0, const QString& f1,
                         const Texts& texts) {
-    EndDecision d;
-    switch (endCase(g0, g1, f0, f1, texts, d)) {
-    case EndCase::Placeholder:
-    case EndCase::Missing:
-        break;
-    case EndCase::Draw:
-        d.rank0 = texts.pareggio;
-        d.rank1 = texts.pareggio;
-        break;
-    case EndCase::FirstWins:
-        d.colour0 = kChampionRed;
-        d.colour1 = kBlack;
-        d.rank0 = f0;
-        d.rank1 = f1;
-        break;
-    case EndCase::SecondWins:
-        d.colour0 = kBlack;
-        d.colour1 = kChampionRed;
-        d.rank0 = f1;
-        d.rank1 = f0;
-        break;
-    }
-    return d;
+    return decideEnd(g0, g1, f0, f1, texts, kChampionRed, /*ranksLoser=*/true);
 }
 
 EndDecision decideThird(const QString& g0, const QString& g1, const QString& t0, const QString& t1,
                         const Texts& texts) {
-    EndDecision d;
-    switch (endCase(g0, g1, t0, t1, texts, d)) {
-    case EndCase::Placeholder:
-    case EndCase::Missing:
-        break;
-    case EndCase::Draw:
-        d.rank0 = texts.pareggio;
-        break;
-    case EndCase::FirstWins:
-        d.colour0 = kBlack;
-        d.colour1 = kBlack;
-        d.rank0 = t0;
-        break;
-    case EndCase::SecondWins:
-        d.colour0 = kBlack;
-        d.colour1 = kBlack;
-        d.rank0 = t1;
-        break;
-    }
-    return d;
+    return decideEnd(g0, g1, t0, t1, texts, kBlack, /*ranksLoser=*/false);
 }
 
 int goalIndex(Round r, int i) {

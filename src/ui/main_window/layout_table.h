@@ -60,9 +60,26 @@ using PageTable = std::vector<ControlRow>;
 
 // Appends a row of that kind, place and container to a page's table; the rest is set on the result.
 ControlRow& addRow(PageTable& table, int page, Kind kind, const QString& name, int index,
-                     const QString& container, int containerIndex, int left, int top, int width, int height);
+                   const QString& container, int containerIndex, int left, int top, int width, int height);
 // Lines lie on the page without a container; their rectangle fields hold the two end points.
 ControlRow& addLineRow(PageTable& table, int page, int number, int x1, int y1, int x2, int y2);
+// A caption with its text, size in points, weight and alignment.
+ControlRow& addLabelRow(PageTable& table, int page, const QString& name, int index, const QString& container,
+                        int left, int top, int width, int height, const QString& text, int pt, bool bold,
+                        Align align);
+// A rectangle of that fill with a one-pixel border.
+ControlRow& addRectangleRow(PageTable& table, int page, const QString& name, int index,
+                            const QString& container, int left, int top, int width, int height,
+                            const QColor& fill);
+// A canvas on the page showing a picture of the catalogue.
+ControlRow& addBackdropRow(PageTable& table, int page, const QString& name, int left, int top, int width,
+                           int height, const QString& picture);
+
+// The time difference field, its caption and the time-zone button stand on the groups and the knockout
+// page, as members 0 and 1 of their arrays.
+ControlRow& addTimeDifferenceField(PageTable& table, int page, int index);
+ControlRow& addTimeDifferenceLabel(PageTable& table, int page, int index);
+ControlRow& addTimeZoneButton(PageTable& table, int page, int index);
 
 PageTable groupsPageLayout();     // page 1
 PageTable knockoutPageLayout();   // page 2

@@ -9,27 +9,17 @@ namespace {
 constexpr int kPage = 1;
 const QColor kWhite("#FFFFFF");
 
-ControlRow& label(PageTable& t, const QString& name, int index, int left, int top, int width, int height,
-                   const QString& text, int pt, bool bold, Align align) {
-    ControlRow& c =
-        addRow(t, kPage, Kind::StaticText, name, index, QString(), -1, left, top, width, height);
-    c.text = text;
-    c.fontPt = pt;
-    c.bold = bold;
-    c.align = align;
-    return c;
-}
-
 ControlRow& placeLabel(PageTable& t, const QString& name, int left, int top, const char* text,
-                        const char* color) {
-    ControlRow& c = label(t, name, -1, left, top, 94, 17, QString::fromUtf8(text), 12, true, Align::Right);
+                       const char* color) {
+    ControlRow& c = addLabelRow(t, kPage, name, -1, QString(), left, top, 94, 17, QString::fromUtf8(text), 12,
+                                true, Align::Right);
     c.textColor = QColor(color);
     return c;
 }
 
 void placePopup(PageTable& t, int index, int left, int top) {
     addRow(t, kPage, Kind::PopupMenu, QStringLiteral("MenuClassifica"), index, QString(), -1, left, top, 130,
-            20)
+           20)
         .fontPt = 12;
 }
 
@@ -54,13 +44,16 @@ void matchRowControl(PageTable& t, const QString& name, int i) {
         const int m = i / 3;
         switch (i % 3) {
         case 0:
-            label(t, name, i, 123, 72 + 51 * m, 420, 18, QString(), 10, false, Align::Left);
+            addLabelRow(t, kPage, name, i, QString(), 123, 72 + 51 * m, 420, 18, QString(), 10, false,
+                        Align::Left);
             break;
         case 1:
-            label(t, name, i, 145, 95 + 51 * m, 130, 16, QString(), 12, true, Align::Right);
+            addLabelRow(t, kPage, name, i, QString(), 145, 95 + 51 * m, 130, 16, QString(), 12, true,
+                        Align::Right);
             break;
         default:
-            label(t, name, i, 367, 95 + 51 * m, 130, 16, QString(), 12, true, Align::Left);
+            addLabelRow(t, kPage, name, i, QString(), 367, 95 + 51 * m, 130, 16, QString(), 12, true,
+                        Align::Left);
             break;
         }
     } else if (name == QLatin1String("Bandiera")) {
@@ -71,9 +64,9 @@ void matchRowControl(PageTable& t, const QString& name, int i) {
     } else if (name == QLatin1String("Trattino")) {
         const IrregularRow& row = kIrregular[i / 2];
         const bool betweenFlags = i % 2 == 0;
-        label(t, name, i, betweenFlags ? row.dashLeft : row.goalDashLeft,
-              betweenFlags ? row.dashTop : row.goalDashTop, 13, 16, QStringLiteral("-"), 12, true,
-              Align::Center);
+        addLabelRow(t, kPage, name, i, QString(), betweenFlags ? row.dashLeft : row.goalDashLeft,
+                    betweenFlags ? row.dashTop : row.goalDashTop, 13, 16, QStringLiteral("-"), 12, true,
+                    Align::Center);
     } else { // Risultato
         const int m = i / 2;
         const int left = i % 2 == 1 ? 546 : (m < 3 ? 506 : 507);
@@ -104,15 +97,15 @@ PageTable groupsPageLayout() {
     placePopup(t, 3, 452, 428);
 
     {
-        ControlRow& c = addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox1"), -1, QString(), -1, 18,
-                                 43, 73, 337);
+        ControlRow& c =
+            addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox1"), -1, QString(), -1, 18, 43, 73, 337);
         c.text = QStringLiteral("Gruppi:");
         c.fontPt = 12;
         c.bold = true;
     }
     for (int i = 0; i < 8; ++i)
         addRow(t, kPage, Kind::Canvas, QStringLiteral("TastoGruppo"), i, QStringLiteral("GroupBox1"), -1, 30,
-                66 + 39 * i, 48, 32);
+               66 + 39 * i, 48, 32);
 
     // The match rows, in their own irregular creation order.
     using Member = std::pair<const char*, int>;
@@ -138,30 +131,21 @@ PageTable groupsPageLayout() {
 
     for (int k = 0; k < 5; ++k)
         addRow(t, kPage, Kind::Separator, QStringLiteral("Separator1"), k, QString(), -1, 110, 119 + 51 * k,
-                472, 5);
+               472, 5);
 
-    {
-        // No length limit: "-10" or "5.5" must fit.
-        ControlRow& c = addRow(t, kPage, Kind::EditField, QStringLiteral("CampoDiffFuso"), 0, QString(), -1,
-                                 493, 33, 55, 21);
-        c.fontPt = 11;
-        c.bold = true;
-        c.textColor = QColor("#CC0000");
-        c.fillColor = kWhite;
-    }
-    label(t, QStringLiteral("TestoDifferenzaFuso"), 0, 350, 34, 140, 20,
-          QStringLiteral("Differenza Fuso (ore):"), 10, false, Align::Right);
+    addTimeDifferenceField(t, kPage, 0);
+    addTimeDifferenceLabel(t, kPage, 0);
     {
         // 475 at design; its Open handler narrows it to 474 in both languages.
-        ControlRow& c = addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox2"), -1, QString(), -1,
-                                 109, 43, 475, 337);
+        ControlRow& c = addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox2"), -1, QString(), -1, 109,
+                               43, 475, 337);
         c.text = QStringLiteral("Incontri:");
         c.fontPt = 12;
         c.bold = true;
     }
     {
-        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("BevelButton1"), -1, QString(),
-                                 -1, 18, 387, 73, 63);
+        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("BevelButton1"), -1, QString(), -1,
+                               18, 387, 73, 63);
         c.text = QStringLiteral("Donate....");
         c.fontPt = 8;
         c.picture = QStringLiteral("logopaypalcombo");
@@ -169,17 +153,7 @@ PageTable groupsPageLayout() {
             QStringLiteral("captionAlign=3;captionPlacement=4;captionOffset=0;iconAlign=4;iconDx=0;iconDy=2;"
                            "value=0;menuValue=0");
     }
-    {
-        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 0,
-                                 QString(), -1, 547, 33, 36, 21);
-        c.text = QStringLiteral("...");
-        c.fontPt = 10;
-        c.bold = true;
-        c.picture = QStringLiteral("TimeZoneWIN");
-        c.extra =
-            QStringLiteral("captionAlign=2;captionPlacement=2;captionOffset=0;iconAlign=0;iconDx=0;iconDy=0;"
-                           "value=0;menuValue=0");
-    }
+    addTimeZoneButton(t, kPage, 0);
     return t;
 }
 

@@ -10,22 +10,6 @@ constexpr int kPage = 2;
 const QColor kBoxGrey("#DDDDDD");
 const QColor kWhite("#FFFFFF");
 
-// Design codes of the time-zone button that no toolkit property carries.
-const char* const kTimeZoneButtonCodes =
-    "captionAlign=2;captionPlacement=2;captionOffset=0;iconAlign=0;iconDx=0;iconDy=0;value=0;menuValue=0";
-
-void line(PageTable& t, int number, int x1, int y1, int x2, int y2) {
-    addLineRow(t, kPage, number, x1, y1, x2, y2);
-}
-
-ControlRow& rect(PageTable& t, const QString& name, int index, int left, int top, int width, int height,
-                  const QColor& fill) {
-    ControlRow& c = addRow(t, kPage, Kind::Rectangle, name, index, QString(), -1, left, top, width, height);
-    c.fillColor = fill;
-    c.borderWidth = 1;
-    return c;
-}
-
 void flag(PageTable& t, const QString& name, int index, const QString& box, int boxIndex, int left, int top) {
     addRow(t, kPage, Kind::Canvas, name, index, box, boxIndex, left, top, 25, 16);
 }
@@ -65,35 +49,69 @@ const DateCaption kDateCaptions[16] = {
 };
 
 ControlRow& dateCaption(PageTable& t, int index, const QString& container, int left, int top, int width,
-                         int height) {
-    ControlRow& c = addRow(t, kPage, Kind::StaticText, QStringLiteral("TestoDatatabellone"), index,
-                             container, -1, left, top, width, height);
+                        int height) {
+    ControlRow& c = addRow(t, kPage, Kind::StaticText, QStringLiteral("TestoDatatabellone"), index, container,
+                           -1, left, top, width, height);
     c.text = QString::fromUtf8(kDateCaptions[index].design);
     c.fontPt = 9;
     c.align = Align::Center;
     return c;
 }
 
-ControlRow& heading(PageTable& t, const QString& name, const QString& container, int left, int top,
-                     int width, int height, const QString& text, int pt, bool bold, Align align) {
-    ControlRow& c = addRow(t, kPage, Kind::StaticText, name, -1, container, -1, left, top, width, height);
-    c.text = text;
-    c.fontPt = pt;
-    c.bold = bold;
-    c.align = align;
-    return c;
-}
-
-ControlRow& backdrop(PageTable& t, const QString& name, int left, int top, int width, int height,
-                      const QString& picture) {
-    ControlRow& c = addRow(t, kPage, Kind::Canvas, name, -1, QString(), -1, left, top, width, height);
-    c.picture = picture;
-    return c;
-}
-
 ControlRow& find(PageTable& t, const QString& name, int index) {
     return *std::find_if(t.begin(), t.end(),
                          [&](const ControlRow& c) { return c.name == name && c.index == index; });
+}
+
+ControlRow& matchBox(PageTable& t, int index, int left, int top, int width, int height) {
+    ControlRow& c = addRectangleRow(t, kPage, QStringLiteral("Sfondo"), index, QString(), left, top, width,
+                                    height, kBoxGrey);
+    c.borderColor = kBoxGrey;
+    c.borderColor2 = kBoxGrey;
+    return c;
+}
+
+// A column of the round of 16, the quarter-finals or the semi-finals. Its matches follow one template,
+// placed from the top-left corner of their box.
+struct RoundColumn {
+    const char* flags;
+    const char* captions;
+    const char* scores;
+    int matches;
+    int firstBox; // the Sfondo member and the date caption of the column's first match
+    int left, top, step;
+    int firstBar; // RectangleN, the date bar of the first match
+    const char* barColour;
+    int firstLine; // the first match's bottom edge; its left edge and row divider follow, three a match
+};
+const RoundColumn kRoundColumns[3] = {
+    {"BandieraOttavi", "OttaviSquadra", "RisultatoOttavi", 8, 0, 25, 51, 52, 1, "#527CDD", 1},
+    {"BandieraQuarti", "QuartiSquadra", "RisultatoQuarti", 4, 8, 200, 71, 104, 9, "#3657D1", 25},
+    {"BandieraSemiFinali", "SemifinaleSquadra", "RisultatoSemiFinali", 2, 12, 375, 89, 208, 14, "#2F40D8",
+     44},
+};
+
+// Eleven controls per match m, members 2m and 2m+1 of each array.
+void roundColumn(PageTable& t, const RoundColumn& col) {
+    const QString sfondo = QStringLiteral("Sfondo");
+    for (int m = 0; m < col.matches; ++m) {
+        const int box = col.firstBox + m;
+        const int x = col.left;
+        const int y = col.top + col.step * m;
+        for (int r = 0; r < 2; ++r)
+            flag(t, QString::fromLatin1(col.flags), 2 * m + r, sfondo, box, x + 6, y + 2 + 19 * r);
+        for (int r = 0; r < 2; ++r)
+            teamCaption(t, QString::fromLatin1(col.captions), 2 * m + r, sfondo, box, x + 37, y + 2 + 20 * r);
+        for (int r = 0; r < 2; ++r)
+            scoreField(t, QString::fromLatin1(col.scores), 2 * m + r, sfondo, box, x + 140, y + 19 * r);
+        addRectangleRow(t, kPage, QStringLiteral("Rectangle%1").arg(col.firstBar + m), -1, QString(), x,
+                        y - 12, 156, 13, QColor(col.barColour));
+        dateCaption(t, box, QString(), x + 2, y - 13, 152, 16).textColor = kWhite;
+        const int line = col.firstLine + 3 * m;
+        addLineRow(t, kPage, line, x, y + 38, x + 154, y + 38);     // bottom edge
+        addLineRow(t, kPage, line + 1, x, y - 4, x, y + 38);        // left edge
+        addLineRow(t, kPage, line + 2, x, y + 19, x + 140, y + 19); // row divider
+    }
 }
 
 } // namespace
@@ -104,80 +122,14 @@ PageTable knockoutPageLayout() {
     const QString sfondo = QStringLiteral("Sfondo");
 
     // Match boxes: 0..7 round of 16, 8..11 quarter-finals, 12..13 semi-finals, 14 final, 15 third place.
-    for (int i = 0; i < 16; ++i) {
-        int left = 0, top = 0, width = 156, height = 39;
-        if (i < 8) {
-            left = 25;
-            top = 51 + 52 * i;
-        } else if (i < 12) {
-            left = 200;
-            top = 71 + 104 * (i - 8);
-        } else if (i < 14) {
-            left = 375;
-            top = 89 + 208 * (i - 12);
-        } else if (i == 14) {
-            left = 407;
-            top = 162;
-            width = 170;
-            height = 45;
-        } else {
-            left = 418;
-            top = 235;
-        }
-        ControlRow& c = rect(t, sfondo, i, left, top, width, height, kBoxGrey);
-        c.borderColor = kBoxGrey;
-        c.borderColor2 = kBoxGrey;
-    }
+    for (const RoundColumn& col : kRoundColumns)
+        for (int m = 0; m < col.matches; ++m)
+            matchBox(t, col.firstBox + m, col.left, col.top + col.step * m, 156, 39);
+    matchBox(t, 14, 407, 162, 170, 45);
+    matchBox(t, 15, 418, 235, 156, 39);
 
-    // Round of 16: eleven controls per match m, members 2m and 2m+1 of each array.
-    for (int m = 0; m < 8; ++m) {
-        for (int r = 0; r < 2; ++r)
-            flag(t, QStringLiteral("BandieraOttavi"), 2 * m + r, sfondo, m, 31, 53 + 52 * m + 19 * r);
-        for (int r = 0; r < 2; ++r)
-            teamCaption(t, QStringLiteral("OttaviSquadra"), 2 * m + r, sfondo, m, 62, 53 + 52 * m + 20 * r);
-        for (int r = 0; r < 2; ++r)
-            scoreField(t, QStringLiteral("RisultatoOttavi"), 2 * m + r, sfondo, m, 165, 51 + 52 * m + 19 * r);
-        rect(t, QStringLiteral("Rectangle%1").arg(m + 1), -1, 25, 39 + 52 * m, 156, 13, QColor("#527CDD"));
-        dateCaption(t, m, QString(), 27, 38 + 52 * m, 152, 16).textColor = kWhite;
-        line(t, 3 * m + 1, 25, 89 + 52 * m, 179, 89 + 52 * m); // bottom edge
-        line(t, 3 * m + 2, 25, 47 + 52 * m, 25, 89 + 52 * m);  // left edge
-        line(t, 3 * m + 3, 25, 70 + 52 * m, 165, 70 + 52 * m); // row divider
-    }
-
-    // Quarter-finals.
-    for (int m = 0; m < 4; ++m) {
-        for (int r = 0; r < 2; ++r)
-            flag(t, QStringLiteral("BandieraQuarti"), 2 * m + r, sfondo, 8 + m, 206, 73 + 104 * m + 19 * r);
-        for (int r = 0; r < 2; ++r)
-            teamCaption(t, QStringLiteral("QuartiSquadra"), 2 * m + r, sfondo, 8 + m, 237,
-                        73 + 104 * m + 20 * r);
-        for (int r = 0; r < 2; ++r)
-            scoreField(t, QStringLiteral("RisultatoQuarti"), 2 * m + r, sfondo, 8 + m, 340,
-                       71 + 104 * m + 19 * r);
-        rect(t, QStringLiteral("Rectangle%1").arg(9 + m), -1, 200, 59 + 104 * m, 156, 13, QColor("#3657D1"));
-        dateCaption(t, 8 + m, QString(), 202, 58 + 104 * m, 152, 16).textColor = kWhite;
-        line(t, 25 + 3 * m, 200, 109 + 104 * m, 354, 109 + 104 * m); // bottom edge
-        line(t, 26 + 3 * m, 200, 67 + 104 * m, 200, 109 + 104 * m);  // left edge
-        line(t, 27 + 3 * m, 200, 90 + 104 * m, 340, 90 + 104 * m);   // row divider
-    }
-
-    // Semi-finals; their date bars are Rectangle14 and Rectangle15.
-    for (int m = 0; m < 2; ++m) {
-        for (int r = 0; r < 2; ++r)
-            flag(t, QStringLiteral("BandieraSemiFinali"), 2 * m + r, sfondo, 12 + m, 381,
-                 91 + 208 * m + 19 * r);
-        for (int r = 0; r < 2; ++r)
-            teamCaption(t, QStringLiteral("SemifinaleSquadra"), 2 * m + r, sfondo, 12 + m, 412,
-                        91 + 208 * m + 20 * r);
-        for (int r = 0; r < 2; ++r)
-            scoreField(t, QStringLiteral("RisultatoSemiFinali"), 2 * m + r, sfondo, 12 + m, 515,
-                       89 + 208 * m + 19 * r);
-        rect(t, QStringLiteral("Rectangle%1").arg(14 + m), -1, 375, 77 + 208 * m, 156, 13, QColor("#2F40D8"));
-        dateCaption(t, 12 + m, QString(), 377, 76 + 208 * m, 152, 16).textColor = kWhite;
-        line(t, 44 + 3 * m, 375, 127 + 208 * m, 529, 127 + 208 * m); // bottom edge
-        line(t, 45 + 3 * m, 375, 85 + 208 * m, 375, 127 + 208 * m);  // left edge
-        line(t, 46 + 3 * m, 375, 108 + 208 * m, 515, 108 + 208 * m); // row divider
-    }
+    for (const RoundColumn& col : kRoundColumns)
+        roundColumn(t, col);
 
     // One pixel below their neighbours' pattern.
     find(t, QStringLiteral("OttaviSquadra"), 12).top = 366;
@@ -192,16 +144,20 @@ PageTable knockoutPageLayout() {
         teamCaption(t, QStringLiteral("FinaleSquadra"), i, sfondo, 14, 445, 165 + 23 * i, 115);
     for (int i = 0; i < 2; ++i)
         scoreField(t, QStringLiteral("RisultatoFinale"), i, QString(), -1, 569, 163 + 23 * i);
-    rect(t, QStringLiteral("Rectangle13"), -1, 407, 145, 180, 17, QColor("#FFEA05"));
+    addRectangleRow(t, kPage, QStringLiteral("Rectangle13"), -1, QString(), 407, 145, 180, 17,
+                    QColor("#FFEA05"));
     dateCaption(t, 15, QStringLiteral("Rectangle13"), 410, 148, 175, 12);
-    line(t, 43, 408, 207, 585, 207); // bottom edge
-    line(t, 50, 407, 158, 407, 207); // left edge
-    line(t, 51, 407, 184, 586, 184); // row divider
+    addLineRow(t, kPage, 43, 408, 207, 585, 207); // bottom edge
+    addLineRow(t, kPage, 50, 407, 158, 407, 207); // left edge
+    addLineRow(t, kPage, 51, 407, 184, 586, 184); // row divider
 
     // Connectors between the columns.
-    backdrop(t, QStringLiteral("Canvas1"), 181, 39, 19, 416, QStringLiteral("LineeOttaviQuarti"));
-    backdrop(t, QStringLiteral("Canvas2"), 356, 59, 19, 364, QStringLiteral("LineeQuartiSemiFinali"));
-    backdrop(t, QStringLiteral("Canvas3"), 392, 128, 15, 157, QStringLiteral("LineeSemiFinaleFinale"));
+    addBackdropRow(t, kPage, QStringLiteral("Canvas1"), 181, 39, 19, 416,
+                   QStringLiteral("LineeOttaviQuarti"));
+    addBackdropRow(t, kPage, QStringLiteral("Canvas2"), 356, 59, 19, 364,
+                   QStringLiteral("LineeQuartiSemiFinali"));
+    addBackdropRow(t, kPage, QStringLiteral("Canvas3"), 392, 128, 15, 157,
+                   QStringLiteral("LineeSemiFinaleFinale"));
 
     // Third place: its date caption is wider than the template's and its divider runs to x 571.
     for (int i = 0; i < 2; ++i)
@@ -210,69 +166,49 @@ PageTable knockoutPageLayout() {
         teamCaption(t, QStringLiteral("TerzoSquadra"), i, sfondo, 15, 455, 237 + 20 * i);
     for (int i = 0; i < 2; ++i)
         scoreField(t, QStringLiteral("RisultatoTerzo"), i, sfondo, 15, 558, 235 + 19 * i);
-    rect(t, QStringLiteral("Rectangle35"), -1, 418, 223, 156, 13, kBoxGrey);
+    addRectangleRow(t, kPage, QStringLiteral("Rectangle35"), -1, QString(), 418, 223, 156, 13, kBoxGrey);
     dateCaption(t, 14, QString(), 418, 222, 156, 16);
-    line(t, 100, 418, 273, 572, 273); // bottom edge
-    line(t, 102, 418, 254, 571, 254); // row divider
+    addLineRow(t, kPage, 100, 418, 273, 572, 273); // bottom edge
+    addLineRow(t, kPage, 102, 418, 254, 571, 254); // row divider
 
-    heading(t, QStringLiteral("StaticText8"), QString(), 416, 132, 152, 12, QStringLiteral("FINALE"), 9, true,
-            Align::Center);
+    addLabelRow(t, kPage, QStringLiteral("StaticText8"), -1, QString(), 416, 132, 152, 12,
+                QStringLiteral("FINALE"), 9, true, Align::Center);
 
     // Final ranking: champion, runner-up, third.
-    rect(t, QStringLiteral("Rectangle42"), -1, 424, 380, 156, 67, kWhite);
+    addRectangleRow(t, kPage, QStringLiteral("Rectangle42"), -1, QString(), 424, 380, 156, 67, kWhite);
     const QString ranking = QStringLiteral("Rectangle42");
     for (int i = 0; i < 2; ++i)
         flag(t, QStringLiteral("BandieraClassifica"), i, ranking, -1, 445, 384 + 22 * i);
     for (int i = 0; i < 2; ++i)
         teamCaption(t, QStringLiteral("ClassificaSquadra"), i, ranking, -1, 476, 384 + 22 * i);
     find(t, QStringLiteral("ClassificaSquadra"), 0).textColor = QColor("#C90A0D");
-    rect(t, QStringLiteral("Rectangle34"), -1, 424, 364, 156, 17, QColor("#FFF42B"));
-    heading(t, QStringLiteral("StaticText3"), QString(), 426, 363, 152, 20,
-            QStringLiteral("CLASSIFICA FINALE"), 9, true, Align::Center);
-    line(t, 95, 425, 424, 578, 424);
-    line(t, 97, 425, 402, 578, 402);
+    addRectangleRow(t, kPage, QStringLiteral("Rectangle34"), -1, QString(), 424, 364, 156, 17,
+                    QColor("#FFF42B"));
+    addLabelRow(t, kPage, QStringLiteral("StaticText3"), -1, QString(), 426, 363, 152, 20,
+                QStringLiteral("CLASSIFICA FINALE"), 9, true, Align::Center);
+    addLineRow(t, kPage, 95, 425, 424, 578, 424);
+    addLineRow(t, kPage, 97, 425, 402, 578, 402);
     flag(t, QStringLiteral("BandieraClassifica"), 2, ranking, -1, 445, 428);
     teamCaption(t, QStringLiteral("ClassificaSquadra"), 2, ranking, -1, 476, 428);
-    heading(t, QStringLiteral("StaticText5"), ranking, 429, 384, 14, 16, QString::fromUtf8("1°"), 12, true,
-            Align::Left);
-    heading(t, QStringLiteral("StaticText6"), ranking, 429, 406, 14, 16, QString::fromUtf8("2°"), 12, true,
-            Align::Left);
-    heading(t, QStringLiteral("StaticText7"), ranking, 429, 429, 14, 16, QString::fromUtf8("3°"), 12, true,
-            Align::Left);
+    addLabelRow(t, kPage, QStringLiteral("StaticText5"), -1, ranking, 429, 384, 14, 16,
+                QString::fromUtf8("1°"), 12, true, Align::Left);
+    addLabelRow(t, kPage, QStringLiteral("StaticText6"), -1, ranking, 429, 406, 14, 16,
+                QString::fromUtf8("2°"), 12, true, Align::Left);
+    addLabelRow(t, kPage, QStringLiteral("StaticText7"), -1, ranking, 429, 429, 14, 16,
+                QString::fromUtf8("3°"), 12, true, Align::Left);
 
-    heading(t, QStringLiteral("StaticText1"), QString(), 420, 210, 152, 12, QStringLiteral("TERZO POSTO"), 9,
-            false, Align::Center);
-    line(t, 101, 418, 231, 418, 273); // third place, left edge
-    line(t, 96, 586, 158, 586, 207);  // final, right edge
+    addLabelRow(t, kPage, QStringLiteral("StaticText1"), -1, QString(), 420, 210, 152, 12,
+                QStringLiteral("TERZO POSTO"), 9, false, Align::Center);
+    addLineRow(t, kPage, 101, 418, 231, 418, 273); // third place, left edge
+    addLineRow(t, kPage, 96, 586, 158, 586, 207);  // final, right edge
 
     // The last five are created among other pages' controls; Canvas9 is the window's last control.
-    backdrop(t, QStringLiteral("Canvas4"), 384, 364, 42, 83, QStringLiteral("CoppadelMondo"));
-    {
-        // No length limit: time differences such as "-10" or "5.5" must fit.
-        ControlRow& c = addRow(t, kPage, Kind::EditField, QStringLiteral("CampoDiffFuso"), 1, QString(), -1,
-                                 493, 33, 55, 21);
-        c.fontPt = 11;
-        c.bold = true;
-        c.textColor = QColor("#CC0000");
-        c.fillColor = kWhite;
-    }
-    {
-        ControlRow& c = addRow(t, kPage, Kind::BevelButton, QStringLiteral("tastoImpostaFuso"), 1,
-                                 QString(), -1, 547, 33, 36, 21);
-        c.text = QStringLiteral("...");
-        c.fontPt = 10;
-        c.bold = true;
-        c.picture = QStringLiteral("TimeZoneWIN");
-        c.extra = QString::fromLatin1(kTimeZoneButtonCodes);
-    }
-    {
-        ControlRow& c = addRow(t, kPage, Kind::StaticText, QStringLiteral("TestoDifferenzaFuso"), 1,
-                                 QString(), -1, 350, 34, 140, 20);
-        c.text = QStringLiteral("Differenza Fuso (ore):");
-        c.fontPt = 10;
-        c.align = Align::Right;
-    }
-    backdrop(t, QStringLiteral("Canvas9"), 2, 39, 20, 414, QStringLiteral("etichettegironiottavi"));
+    addBackdropRow(t, kPage, QStringLiteral("Canvas4"), 384, 364, 42, 83, QStringLiteral("CoppadelMondo"));
+    addTimeDifferenceField(t, kPage, 1);
+    addTimeZoneButton(t, kPage, 1);
+    addTimeDifferenceLabel(t, kPage, 1);
+    addBackdropRow(t, kPage, QStringLiteral("Canvas9"), 2, 39, 20, 414,
+                   QStringLiteral("etichettegironiottavi"));
 
     return t;
 }

@@ -14,41 +14,6 @@ const QColor kHeaderBlue("#2F40D8");
 const char* const kExportButtonCodes =
     "captionAlign=3;captionPlacement=1;captionOffset=0;iconAlign=0;iconDx=0;iconDy=0;value=0;menuValue=0";
 
-void line(PageTable& t, int number, int x1, int y1, int x2, int y2) {
-    addLineRow(t, kPage, number, x1, y1, x2, y2);
-}
-
-// The vertical lines between the column heads, from y 39 to y 54.
-void headDivider(PageTable& t, int number, int x) {
-    line(t, number, x, 39, x, 54);
-}
-
-ControlRow& label(PageTable& t, const QString& name, int index, const QString& container, int left, int top,
-                   int width, int height, const QString& text, int pt, bool bold, Align align) {
-    ControlRow& c =
-        addRow(t, kPage, Kind::StaticText, name, index, container, -1, left, top, width, height);
-    c.text = text;
-    c.fontPt = pt;
-    c.bold = bold;
-    c.align = align;
-    return c;
-}
-
-ControlRow& bar(PageTable& t, const QString& name, int left, int top, int width, int height,
-                 const QColor& fill) {
-    ControlRow& c = addRow(t, kPage, Kind::Rectangle, name, -1, QString(), -1, left, top, width, height);
-    c.fillColor = fill;
-    c.borderWidth = 1;
-    return c;
-}
-
-ControlRow& backdrop(PageTable& t, const QString& name, int left, int top, int width, int height,
-                      const QString& picture) {
-    ControlRow& c = addRow(t, kPage, Kind::Canvas, name, -1, QString(), -1, left, top, width, height);
-    c.picture = picture;
-    return c;
-}
-
 ControlRow& exportButton(PageTable& t, const QString& name, int left, const QString& caption) {
     ControlRow& c = addRow(t, kPage, Kind::BevelButton, name, -1, QString(), -1, left, 426, 84, 22);
     c.text = caption;
@@ -60,12 +25,42 @@ ControlRow& exportButton(PageTable& t, const QString& name, int left, const QStr
     return c;
 }
 
-// Column head on a header bar; h = 0 left table, 1 right table.
-void columnHead(PageTable& t, int number, int h, int left, const char* text, int width = 19) {
-    label(t, QStringLiteral("StaticText%1").arg(number), -1,
-          h == 0 ? QStringLiteral("Rectangle24") : QStringLiteral("Rectangle17"), left, 39, width, 16,
-          QString::fromUtf8(text), 12, true, Align::Center)
-        .textColor = kWhite;
+// The column heads in creation order: their Left in the left table, and their StaticTextN in each table.
+struct ColumnHead {
+    const char* text;
+    int baseLeft;
+    int width;
+    int leftNumber, rightNumber;
+};
+const ColumnHead kColumnHeads[8] = {
+    {"I", 157, 19, 2, 12},   {"V", 180, 19, 18, 13},  {"P", 203, 19, 19, 14},      {"S", 226, 19, 26, 15},
+    {"RF", 249, 19, 27, 16}, {"RS", 273, 19, 28, 17}, {"Squadra", 9, 120, 56, 20}, {"Pt", 135, 19, 11, 21},
+};
+// The dividers between the heads in creation order: their x in the left table, and their LineN in each.
+struct HeadDivider {
+    int baseX;
+    int leftNumber, rightNumber;
+};
+const HeadDivider kHeadDividers[7] = {
+    {178, 37, 40}, {201, 38, 41}, {224, 53, 42}, {247, 54, 52}, {270, 55, 56}, {156, 94, 58}, {134, 98, 59},
+};
+
+// The left table (groups A to D) and the right one (E to H), by what they name differently.
+struct StatsTable {
+    const char* grid;         // Canvas behind the number columns
+    const char* teams;        // Canvas behind the flags and team names
+    const char* teamsPicture; // picture of the groups it lists
+    const char* whiteBlock;   // Rectangle that the header bar lies over
+    const char* headerBar;    // Rectangle that holds the column heads
+    int topEdge;              // LineN over the header
+};
+const StatsTable kTables[2] = {
+    {"Canvas7", "Canvas5", "GironiABCD", "Rectangle21", "Rectangle24", 57},
+    {"Canvas6", "Canvas8", "GironiEFGH", "Rectangle16", "Rectangle17", 39},
+};
+
+QString nameOf(const char* name) {
+    return QString::fromLatin1(name);
 }
 
 // Member i of a row array: table h = i / 16, row r = i % 16.
@@ -77,13 +72,45 @@ int rowLeft(int base, int i) {
 }
 
 void teamRow(PageTable& t, int i) {
-    const QString canvas = i < 16 ? QStringLiteral("Canvas5") : QStringLiteral("Canvas8");
+    const QString canvas = nameOf(kTables[i / 16].teams);
     addRow(t, kPage, Kind::Canvas, QStringLiteral("BandieraStat"), i, canvas, -1, rowLeft(5, i), rowTop(i),
-            25, 16);
+           25, 16);
     ControlRow& name = addRow(t, kPage, Kind::StaticText, QStringLiteral("TestoSquadraStat"), i, canvas, -1,
-                                rowLeft(34, i), rowTop(i), 100, 16);
+                              rowLeft(34, i), rowTop(i), 100, 16);
     name.fontPt = 11;
     name.bold = true;
+}
+
+// Table h (0 left, 1 right): its backdrops, the header bar over its white block, the flags and team names,
+// and the header's top edge.
+void tableFrame(PageTable& t, int h) {
+    const StatsTable& table = kTables[h];
+    const int shift = kRightShift * h;
+    addBackdropRow(t, kPage, nameOf(table.grid), 134 + shift, 55, 160, 321,
+                   QStringLiteral("GrigliaStatistiche"));
+    addBackdropRow(t, kPage, nameOf(table.teams), 2 + shift, 55, 132, 321, nameOf(table.teamsPicture));
+    addRectangleRow(t, kPage, nameOf(table.whiteBlock), -1, QString(), 163 + shift, 38, 27, 18, kWhite);
+    addRectangleRow(t, kPage, nameOf(table.headerBar), -1, QString(), 2 + shift, 38, 292, 18, kHeaderBlue);
+    for (int r = 0; r < 16; ++r)
+        teamRow(t, 16 * h + r);
+    addLineRow(t, kPage, table.topEdge, 2 + shift, 38, 293 + shift, 38);
+}
+
+// The heads of table h on its header bar.
+void columnHeads(PageTable& t, int h) {
+    for (const ColumnHead& head : kColumnHeads)
+        addLabelRow(t, kPage, QStringLiteral("StaticText%1").arg(h == 0 ? head.leftNumber : head.rightNumber),
+                    -1, nameOf(kTables[h].headerBar), head.baseLeft + kRightShift * h, 39, head.width, 16,
+                    QString::fromUtf8(head.text), 12, true, Align::Center)
+            .textColor = kWhite;
+}
+
+// The vertical lines between the heads of table h, from y 39 to y 54.
+void headDividers(PageTable& t, int h) {
+    for (const HeadDivider& divider : kHeadDividers) {
+        const int x = divider.baseX + kRightShift * h;
+        addLineRow(t, kPage, h == 0 ? divider.leftNumber : divider.rightNumber, x, 39, x, 54);
+    }
 }
 
 struct Swatch {
@@ -121,17 +148,15 @@ const LegendText kLegendTexts[7] = {
 
 void swatch(PageTable& t, int i) {
     const Swatch& s = kSwatches[i];
-    ControlRow& c = addRow(t, kPage, Kind::Rectangle, QStringLiteral("ColoreLegenda"), i,
-                             s.inBox ? QStringLiteral("GroupBox3") : QString(), -1, s.left, s.top, 20, 12);
-    c.fillColor = QColor(s.fill);
-    c.borderWidth = 1;
-    c.toolTip = QString::fromUtf8(s.toolTip);
+    addRectangleRow(t, kPage, QStringLiteral("ColoreLegenda"), i,
+                    s.inBox ? QStringLiteral("GroupBox3") : QString(), s.left, s.top, 20, 12, QColor(s.fill))
+        .toolTip = QString::fromUtf8(s.toolTip);
 }
 
 void legendText(PageTable& t, int i) {
     const LegendText& l = kLegendTexts[i];
-    label(t, QStringLiteral("Legenda"), i, l.inBox ? QStringLiteral("GroupBox3") : QString(), l.left, l.top,
-          l.width, l.height, QString::fromUtf8(l.design), 10, false, Align::Left);
+    addLabelRow(t, kPage, QStringLiteral("Legenda"), i, l.inBox ? QStringLiteral("GroupBox3") : QString(),
+                l.left, l.top, l.width, l.height, QString::fromUtf8(l.design), 10, false, Align::Left);
 }
 
 // The seven number columns, left to right, with their Left in the left table.
@@ -151,10 +176,10 @@ PageTable statisticsPageLayout() {
     PageTable t;
     t.reserve(353);
 
-    // 1. Kind and export row, then the left table's backdrops.
+    // 1. Kind and export row.
     {
         ControlRow& c = addRow(t, kPage, Kind::PopupMenu, QStringLiteral("MenuTipoStat"), -1, QString(), -1,
-                                 389, 396, 180, 20);
+                               389, 396, 180, 20);
         // The first row's trailing blank is part of the design.
         c.text = QString::fromUtf8("Incontri 1° Turno \tIncontri 2° Turno\tTutti gli Incontri");
         c.fontPt = 12;
@@ -162,31 +187,25 @@ PageTable statisticsPageLayout() {
         c.extra = QStringLiteral("listIndex=-1");
         c.enabled = false;
     }
-    label(t, QStringLiteral("StaticText22"), -1, QString(), 304, 396, 80, 20, QStringLiteral("Visualizza:"),
-          12, true, Align::Right);
+    addLabelRow(t, kPage, QStringLiteral("StaticText22"), -1, QString(), 304, 396, 80, 20,
+                QStringLiteral("Visualizza:"), 12, true, Align::Right);
     exportButton(t, QStringLiteral("TastoEsportaTXT"), 390, QStringLiteral("Testo ..."));
     addRow(t, kPage, Kind::ChasingArrows, QStringLiteral("FrecceRotanti"), -1, QString(), -1, 572, 397, 16,
-            16)
+           16)
         .visible = false;
-    label(t, QStringLiteral("StaticText23"), -1, QString(), 304, 428, 80, 20, QStringLiteral("Esporta dati:"),
-          12, true, Align::Right);
+    addLabelRow(t, kPage, QStringLiteral("StaticText23"), -1, QString(), 304, 428, 80, 20,
+                QStringLiteral("Esporta dati:"), 12, true, Align::Right);
     exportButton(t, QStringLiteral("TastoEsportaHTML"), 486, QStringLiteral("HTML ..."));
-    backdrop(t, QStringLiteral("Canvas7"), 134, 55, 160, 321, QStringLiteral("GrigliaStatistiche"));
-    backdrop(t, QStringLiteral("Canvas5"), 2, 55, 132, 321, QStringLiteral("GironiABCD"));
 
-    // 2. The left header bar over its white block, then the left table's flags and team names.
-    bar(t, QStringLiteral("Rectangle21"), 163, 38, 27, 18, kWhite);
-    bar(t, QStringLiteral("Rectangle24"), 2, 38, 292, 18, kHeaderBlue);
-    for (int r = 0; r < 16; ++r)
-        teamRow(t, r);
+    // 2. The left table.
+    tableFrame(t, 0);
 
-    // 3. Top edge of the left header, swatches 1..6, the legend box.
-    line(t, 57, 2, 38, 293, 38);
+    // 3. Swatches 1..6, the legend box.
     for (int i = 1; i < 7; ++i)
         swatch(t, i);
     {
-        ControlRow& c = addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox3"), -1, QString(), -1, 4,
-                                 383, 293, 68);
+        ControlRow& c =
+            addRow(t, kPage, Kind::GroupBox, QStringLiteral("GroupBox3"), -1, QString(), -1, 4, 383, 293, 68);
         c.text = QStringLiteral("Legenda:");
         c.fontPt = 10;
         c.bold = true;
@@ -195,57 +214,25 @@ PageTable statisticsPageLayout() {
     }
 
     // 4. Left column heads, swatch 0, the left head dividers.
-    columnHead(t, 2, 0, 157, "I");
-    columnHead(t, 18, 0, 180, "V");
-    columnHead(t, 19, 0, 203, "P");
-    columnHead(t, 26, 0, 226, "S");
-    columnHead(t, 27, 0, 249, "RF");
-    columnHead(t, 28, 0, 273, "RS");
-    columnHead(t, 56, 0, 9, "Squadra", 120);
-    columnHead(t, 11, 0, 135, "Pt");
+    columnHeads(t, 0);
     swatch(t, 0);
-    headDivider(t, 37, 178);
-    headDivider(t, 38, 201);
-    headDivider(t, 53, 224);
-    headDivider(t, 54, 247);
-    headDivider(t, 55, 270);
-    headDivider(t, 94, 156);
-    headDivider(t, 98, 134);
+    headDividers(t, 0);
 
-    // 5. The right table: backdrops, header bar, rows, heads and lines; then the tables' edges.
-    backdrop(t, QStringLiteral("Canvas6"), 430, 55, 160, 321, QStringLiteral("GrigliaStatistiche"));
-    backdrop(t, QStringLiteral("Canvas8"), 298, 55, 132, 321, QStringLiteral("GironiEFGH"));
-    bar(t, QStringLiteral("Rectangle16"), 459, 38, 27, 18, kWhite);
-    bar(t, QStringLiteral("Rectangle17"), 298, 38, 292, 18, kHeaderBlue);
-    for (int r = 0; r < 16; ++r)
-        teamRow(t, 16 + r);
-    line(t, 39, 298, 38, 589, 38);
-    columnHead(t, 12, 1, 453, "I");
-    columnHead(t, 13, 1, 476, "V");
-    columnHead(t, 14, 1, 499, "P");
-    columnHead(t, 15, 1, 522, "S");
-    columnHead(t, 16, 1, 545, "RF");
-    columnHead(t, 17, 1, 569, "RS");
-    columnHead(t, 20, 1, 305, "Squadra", 120);
-    columnHead(t, 21, 1, 431, "Pt");
-    headDivider(t, 40, 474);
-    headDivider(t, 41, 497);
-    headDivider(t, 42, 520);
-    headDivider(t, 52, 543);
-    headDivider(t, 56, 566);
-    headDivider(t, 58, 452);
-    headDivider(t, 59, 430);
-    line(t, 60, 2, 376, 293, 376);
-    line(t, 61, 298, 376, 589, 376);
-    line(t, 62, 2, 54, 293, 54);
-    line(t, 63, 298, 54, 589, 54);
+    // 5. The right table with its heads and dividers; then the tables' edges.
+    tableFrame(t, 1);
+    columnHeads(t, 1);
+    headDividers(t, 1);
+    addLineRow(t, kPage, 60, 2, 376, 293, 376);
+    addLineRow(t, kPage, 61, 298, 376, 589, 376);
+    addLineRow(t, kPage, 62, 2, 54, 293, 54);
+    addLineRow(t, kPage, 63, 298, 54, 589, 54);
 
     // 6. The number columns, member by member.
     for (int i = 0; i < 32; ++i) {
-        const QString canvas = i < 16 ? QStringLiteral("Canvas7") : QStringLiteral("Canvas6");
+        const QString canvas = nameOf(kTables[i / 16].grid);
         for (const NumberColumn& col : kNumberColumns)
-            label(t, QString::fromLatin1(col.name), i, canvas, rowLeft(col.baseLeft, i), rowTop(i), 19, 16,
-                  QString(), 12, false, Align::Center);
+            addLabelRow(t, kPage, QString::fromLatin1(col.name), i, canvas, rowLeft(col.baseLeft, i),
+                        rowTop(i), 19, 16, QString(), 12, false, Align::Center);
     }
 
     // 7. Legend texts 1..6, then 0.

@@ -255,4 +255,7 @@ private:
     int m_statsKind = -1;
     // Lets a pending statistics request show its result now, so a copy or export reads one whole table.
     void finishPendingStatistics();
+    enum class ExportFormat { Text, Html };
+    // Both exports: the format decides only the file's ending and its bytes.
+    void exportStatistics(ExportFormat format);
 };

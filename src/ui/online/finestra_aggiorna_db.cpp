@@ -103,27 +103,15 @@ void FinestraAggiornaDB::Messaggio_Open() {
 }
 
 void FinestraAggiornaDB::StaticText1_Open() {
-    const App* app = App::current();
-    if (!app->ProxyServer.isEmpty())
-        StaticText1->show();
-    if (app->isEnglish())
-        StaticText1->setText(QStringLiteral("Using proxy:"));
+    openProxyCaption(StaticText1);
 }
 
 void FinestraAggiornaDB::StaticText2_Open() {
-    const App* app = App::current();
-    if (app->ProxyServer.isEmpty())
-        return;
-    StaticText2->show();
-    // The password is never shown; "(AUTH)" only says that credentials go with the request.
-    StaticText2->setText(proxyLine());
+    openProxyLine(StaticText2);
 }
 
 void FinestraAggiornaDB::Canvas1_Paint(QPainter& g) {
-    const QPixmap* picture =
-        Pictures::get(DownloadIniziato ? QStringLiteral("InternetBig") : QStringLiteral("SystemAlert"));
-    if (picture)
-        g.drawPixmap(0, 0, *picture);
+    paintIcon(g, QStringLiteral("SystemAlert"));
 }
 
 void FinestraAggiornaDB::BottoneOK_Action() {

@@ -4,7 +4,6 @@
 #include "core/data/text_rules.h"
 #include "core/online/online_rules.h"
 #include "core/online/time_zone_page.h"
-#include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
@@ -187,26 +186,15 @@ void FinestraImpostaFuso::GroupBox1_Open() {
 }
 
 void FinestraImpostaFuso::StaticText2_Open() {
-    const App* app = App::current();
-    if (!app->ProxyServer.isEmpty())
-        StaticText2->show();
-    if (app->isEnglish())
-        StaticText2->setText(QStringLiteral("Using proxy:"));
+    openProxyCaption(StaticText2);
 }
 
 void FinestraImpostaFuso::StaticText3_Open() {
-    const App* app = App::current();
-    if (app->ProxyServer.isEmpty())
-        return;
-    StaticText3->show();
-    StaticText3->setText(proxyLine());
+    openProxyLine(StaticText3);
 }
 
 void FinestraImpostaFuso::Canvas1_Paint(QPainter& g) {
-    const QPixmap* picture =
-        Pictures::get(DownloadIniziato ? QStringLiteral("InternetBig") : QStringLiteral("WorldTimer"));
-    if (picture)
-        g.drawPixmap(0, 0, *picture);
+    paintIcon(g, QStringLiteral("WorldTimer"));
 }
 
 void FinestraImpostaFuso::BottoneCalcola_Action() {

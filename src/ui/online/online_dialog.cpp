@@ -2,10 +2,12 @@
 
 #include "core/data/app.h"
 #include "core/online/online_rules.h"
+#include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -71,9 +73,26 @@ void OnlineDialog::startTransfer() {
     Timer1->start();
 }
 
-QString OnlineDialog::proxyLine() {
+void OnlineDialog::openProxyCaption(StaticText* caption) {
     const App* app = App::current();
-    return app->ProxyServer + (app->ProxyUserName.isEmpty() ? QString() : QStringLiteral(" (AUTH)"));
+    if (!app->ProxyServer.isEmpty())
+        caption->show();
+    if (app->isEnglish())
+        caption->setText(QStringLiteral("Using proxy:"));
+}
+
+void OnlineDialog::openProxyLine(StaticText* line) {
+    const App* app = App::current();
+    if (app->ProxyServer.isEmpty())
+        return;
+    line->show();
+    line->setText(app->ProxyServer + (app->ProxyUserName.isEmpty() ? QString() : QStringLiteral(" (AUTH)")));
+}
+
+void OnlineDialog::paintIcon(QPainter& g, const QString& idlePicture) const {
+    if (const QPixmap* picture =
+            Pictures::get(DownloadIniziato ? QStringLiteral("InternetBig") : idlePicture))
+        g.drawPixmap(0, 0, *picture);
 }
 
 void OnlineDialog::setBarBusy() {

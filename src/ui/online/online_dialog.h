@@ -1,12 +1,13 @@
 #pragma once
 // What the two online dialogs share: the one-shot request timer, the HTTP client, the status caption,
-// the progress bar and the icon, and the handling of the client's notifications.
+// the progress bar, the icon, the proxy caption and line, and the handling of the client's notifications.
 #include "ui/online/http_client.h"
 
 #include <QDialog>
 #include <QString>
 
 class Canvas;
+class QPainter;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -46,9 +47,13 @@ protected:
     void createTransferControls(const QRect& bar, const QRect& caption);
     // The start of a transfer: busy icon, the question replaced by the status, then the timer.
     void startTransfer();
-    // The proxy line of the dialog: the server, and "(AUTH)" when credentials go with the request;
-    // the password itself is never shown.
-    static QString proxyLine();
+    // The Open handlers of the proxy caption and of the proxy line under it; both show only with a proxy
+    // set. The line names the server, and "(AUTH)" when credentials go with the request; the password
+    // itself is never shown.
+    static void openProxyCaption(StaticText* caption);
+    static void openProxyLine(StaticText* line);
+    // The dialog's icon: the network picture while a transfer runs, else the dialog's own.
+    void paintIcon(QPainter& g, const QString& idlePicture) const;
 
     // The request itself, sent when the timer fires.
     virtual void Timer1_Action() = 0;

@@ -97,33 +97,30 @@ void Window1::TastoEsportaHTML_Action() {
 }
 
 void Window1::EsportaStatTXT() {
-    const App* app = App::current();
-    // Before the first count the table is empty and has no kind (the buttons are disabled then).
-    if (!app || m_statsKind < 0)
-        return;
-    finishPendingStatistics();
-    const ReportText::StatsSheet sheet = statsSheetOf(*this, m_statsKind);
-    const QString path = SaveFileDialog::ask(
-        this, ReportText::suggestedFileName(app->AppName, sheet.kind, language(), QStringLiteral(".txt")));
-    if (path.isEmpty())
-        return;
-    writeExport(this, path, ReportText::txtFileBytes(ReportText::statsTxtLines(sheet, language())));
+    exportStatistics(ExportFormat::Text);
 }
 
 void Window1::EsportaStatHTML() {
+    exportStatistics(ExportFormat::Html);
+}
+
+void Window1::exportStatistics(ExportFormat format) {
     const App* app = App::current();
     // Before the first count the table is empty and has no kind (the buttons are disabled then).
     if (!app || m_statsKind < 0)
         return;
     finishPendingStatistics();
+    const bool html = format == ExportFormat::Html;
     const ReportText::StatsSheet sheet = statsSheetOf(*this, m_statsKind);
     const QString path = SaveFileDialog::ask(
-        this, ReportText::suggestedFileName(app->AppName, sheet.kind, language(), QStringLiteral(".html")));
+        this, ReportText::suggestedFileName(app->AppName, sheet.kind, language(),
+                                            html ? QStringLiteral(".html") : QStringLiteral(".txt")));
     if (path.isEmpty())
         return;
     writeExport(this, path,
-                ReportText::htmlFileBytes(
-                    ReportText::statsHtmlLines(sheet, language(), app->AppName, app->AppVersion)));
+                html ? ReportText::htmlFileBytes(
+                           ReportText::statsHtmlLines(sheet, language(), app->AppName, app->AppVersion))
+                     : ReportText::txtFileBytes(ReportText::statsTxtLines(sheet, language())));
 }
 
 // --- Copy of the shown page ---------------------------------------------------------------------
