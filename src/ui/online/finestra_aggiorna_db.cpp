@@ -2,7 +2,6 @@
 
 #include "core/data/app.h"
 #include "core/online/online_rules.h"
-#include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/modal_boxes.h"
 #include "ui/main_window/url_opener.h"
