@@ -58,7 +58,8 @@ void BM_LeggiDatabaseFresh(benchmark::State& state) {
 }
 BENCHMARK(BM_LeggiDatabaseFresh);
 
-// The reader alone, on the bytes of a database in use (ASCII) and of one with accented names (UTF-8).
+// The reader alone, on the bytes of a database in use (ASCII) and of one with accented names (UTF-8);
+// into the lines of the last read, or as at start-up into lines that hold nothing yet.
 void BM_ParseDatabase(benchmark::State& state) {
     App app;
     app.Open(QStringLiteral("EN"));
@@ -68,13 +69,16 @@ void BM_ParseDatabase(benchmark::State& state) {
             app.Riga[n + 1] += QString::fromUtf8("\u00e4\u00f6");
     }
     const QByteArray bytes = DatabaseFile::serialize(app.Riga);
+    const bool fresh = state.range(1);
     DatabaseLines lines;
     for (auto _ : state) {
+        if (fresh)
+            lines = DatabaseLines();
         DatabaseFile::parseInto(lines, bytes, &DatabaseFile::defaultTexts(false));
         benchmark::DoNotOptimize(lines[329]);
     }
 }
-BENCHMARK(BM_ParseDatabase)->Arg(0)->Arg(1);
+BENCHMARK(BM_ParseDatabase)->ArgNames({"utf8", "fresh"})->ArgsProduct({{0, 1}, {0, 1}});
 
 void BM_DefaultDatabase(benchmark::State& state) {
     App app;

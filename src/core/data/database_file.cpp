@@ -23,56 +23,13 @@ namespace DatabaseFile {
 
 namespace {
 
-enum class Encoding { Ascii, Utf8, Latin1 };
-
-// Strict UTF-8 (shortest forms, no surrogates, nothing above U+10FFFF), else Latin-1, which loses no byte.
-// Asked line by line: one line written by another program in Latin-1 leaves the others UTF-8.
-Encoding detectEncoding(QByteArrayView bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = p + bytes.size();
-    bool ascii = true;
-    while (p < end) {
-        if (end - p >= 8) {
-            quint64 word;
-            memcpy(&word, p, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                p += 8;
-                continue;
-            }
-        }
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        ascii = false;
-        int extra;
-        char32_t code;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
-            return Encoding::Latin1;
-        }
-        if (end - p <= extra)
-            return Encoding::Latin1;
-        for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return Encoding::Latin1;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        if ((extra == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-            (extra == 3 && (code < 0x10000 || code > 0x10FFFF)))
-            return Encoding::Latin1;
-        p += extra + 1;
-    }
-    return ascii ? Encoding::Ascii : Encoding::Utf8;
+// Strict UTF-8 (Qt's check: shortest forms, no surrogates, nothing above U+10FFFF) beyond ASCII. Any
+// other line is read byte for byte as Latin-1: a line that is not UTF-8 loses no byte, and ASCII, most of
+// every file, is copied straight into the line's storage (decoding it as UTF-8 would double the read's
+// time). Asked line by line: one line written by another program in Latin-1 leaves the others UTF-8.
+bool readsAsUtf8(QByteArrayView line) {
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    return !std::all_of(line.begin(), line.end(), ascii) && line.isValidUtf8();
 }
 
 // The line end that the file uses most; ties go to CR LF, then LF.
@@ -123,7 +80,7 @@ QStringDecoder lineDecoder() {
                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
 }
 
-// A line that detectEncoding found to be UTF-8, decoded into the storage target already has.
+// A line that reads as UTF-8, decoded into the storage target already has.
 void decodeUtf8Into(QString& target, QByteArrayView line, QStringDecoder& decoder) {
     target.resize(line.size());
     const QChar* end = decoder.appendToBuffer(target.data(), line);
@@ -148,7 +105,7 @@ QString decodeText(QByteArrayView bytes) {
         while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n')
             ++at;
         const QByteArrayView piece = bytes.sliced(start, at - start);
-        if (detectEncoding(piece) == Encoding::Utf8) {
+        if (readsAsUtf8(piece)) {
             decodeUtf8Into(line, piece, decoder);
             text += line;
         } else {
@@ -177,7 +134,8 @@ QString numberText(qint64 value) {
 
 namespace {
 
-// Goals of up to two digits, as almost every goal line holds, without an allocation.
+// Goals of up to two digits, as almost every goal line holds, without an allocation: at start-up, when
+// no line has storage yet, that spares a fifth of the read.
 bool smallNumber(QByteArrayView line, qint64* value) {
     if (line.isEmpty() || line.size() > 2 || (line.size() == 2 && line[0] == '0'))
         return false;
@@ -211,7 +169,7 @@ void parseInto(DatabaseLines& lines, const QByteArray& file, const DatabaseLines
         qint64 number;
         if (smallNumber(line, &number))
             target = numberText(number);
-        else if (detectEncoding(line) == Encoding::Utf8)
+        else if (readsAsUtf8(line))
             decodeUtf8Into(target, line, decoder);
         else if (shared && !(*shared)[n].isEmpty() && (*shared)[n] == latin1)
             target = (*shared)[n];
