@@ -1,12 +1,11 @@
 // The schedule list rebuilt through the filter popup, and a statistics request carried to the table,
 // both on the real main window.
-#include "core/data/app.h"
-#include "core/data/memory_credential_store.h"
+#include "main_window_bench.h"
+
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -39,28 +38,11 @@ BENCHMARK(BM_ConvertiOrarioIncontri)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    QTemporaryDir dir;
-    MemoryCredentialStore store;
-    App app;
-    app.credentials = &store;
-    app.Open(QStringLiteral("EN"));
-    app.dataDir = dir.path();
-    if (!app.LeggiDatabase())
-        return 1;
-    app.ImpostaFlagIniziali();
-    app.ApplicaRigaImpostazioni();
-    g_window = Window1::instance();
-    g_window->show();
-    // The statistics tab once, as a user first visits it.
-    g_window->tabPanel()->setValue(2);
-    QCoreApplication::sendPostedEvents();
-    g_window->tabPanel()->setValue(3);
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete g_window;
-    return 0;
+    return runMainWindowBenchmarks(argc, argv, [](App&, Window1& window) {
+        g_window = &window;
+        // The statistics tab once, as a user first visits it.
+        window.tabPanel()->setValue(2);
+        QCoreApplication::sendPostedEvents();
+        window.tabPanel()->setValue(3);
+    });
 }

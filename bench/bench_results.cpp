@@ -1,13 +1,12 @@
 // The knockout bracket on the real main window: one typed round-of-16 goal carried to the final ranking,
 // and a whole re-seeding and re-evaluation; the in-memory evaluation for comparison.
-#include "core/data/app.h"
-#include "core/data/memory_credential_store.h"
+#include "main_window_bench.h"
+
 #include "core/results/bracket_cascade.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -70,26 +69,9 @@ BENCHMARK(BM_EvaluateInMemory)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    QTemporaryDir dir;
-    MemoryCredentialStore store;
-    App app;
-    g_app = &app;
-    app.credentials = &store;
-    app.Open(QStringLiteral("EN"));
-    app.dataDir = dir.path();
-    if (!app.LeggiDatabase())
-        return 1;
-    app.ImpostaFlagIniziali();
-    app.ApplicaRigaImpostazioni();
-    g_window = Window1::instance();
-    g_window->show();
-    fillTournament();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete g_window;
-    return 0;
+    return runMainWindowBenchmarks(argc, argv, [](App& app, Window1& window) {
+        g_app = &app;
+        g_window = &window;
+        fillTournament();
+    });
 }
