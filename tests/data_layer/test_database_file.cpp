@@ -210,6 +210,17 @@ private slots:
         QTest::newRow("Latin-1, not UTF-8") << QByteArray("Caf\xE9") << QString::fromUtf8("Café");
         QTest::newRow("cut UTF-8 sequence") << QByteArray("ab\xC3") << QString::fromLatin1("ab\xC3");
         QTest::newRow("NUL byte") << QByteArray("a\0b", 3) << QString::fromLatin1("a\0b", 3);
+        // Only strict UTF-8 reads as UTF-8; every other form keeps its bytes as Latin-1.
+        QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF") << QString::fromLatin1("a\xC0\xAF");
+        QTest::newRow("overlong three bytes")
+            << QByteArray("\xE0\x80\xAF") << QString::fromLatin1("\xE0\x80\xAF");
+        QTest::newRow("surrogate U+D800")
+            << QByteArray("\xED\xA0\x80") << QString::fromLatin1("\xED\xA0\x80");
+        QTest::newRow("above U+10FFFF")
+            << QByteArray("\xF4\x90\x80\x80") << QString::fromLatin1("\xF4\x90\x80\x80");
+        QTest::newRow("U+10FFFF") << QByteArray("\xF4\x8F\xBF\xBF") << QString::fromUcs4(U"\U0010FFFF");
+        QTest::newRow("non-character U+FFFE") << QByteArray("\xEF\xBF\xBE") << QString(QChar(0xFFFE));
+        QTest::newRow("U+FFFD as typed") << QByteArray("\xEF\xBF\xBD") << QString(QChar(0xFFFD));
     }
     void encodings() {
         QFETCH(QByteArray, line);
