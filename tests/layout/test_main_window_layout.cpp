@@ -1,4 +1,5 @@
 // The main window's layout through the live Window1: counts, rectangles, order, captions, wiring.
+#include "../support/main_window_fixture.h"
 #include "core/data/app.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
@@ -88,6 +89,10 @@ private slots:
         m_app = std::make_unique<App>();
         m_app->GruppoAttivo = 1;
     }
+
+    // The handlers a test runs may open dialogs; an open modal one would keep the next test's windows
+    // from being activated on X11.
+    void cleanup() { MainWindowFixture::closeDialogs(); }
 
     void cleanupTestCase() {
         delete Window1::existing();
@@ -954,6 +959,10 @@ private slots:
         Window1* w = openWindow(QStringLiteral("IT"));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        // A click focuses a field only in the active window; on X11 without a window manager nothing
+        // activates it for us.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         Trace trace;
         recordHandlers(w, trace);
 

@@ -71,6 +71,7 @@ protected:
         m_w->show();
     }
 
+public:
     // Closes the dialogs a test left open, as their Cancel would, and lets them go; with hiddenToo
     // also those no longer shown.
     static void closeDialogs(bool hiddenToo = false) {
@@ -80,6 +81,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+protected:
     void stop() {
         delete m_w.data();
         m_app.reset();
