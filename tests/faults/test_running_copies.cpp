@@ -1,5 +1,6 @@
 // The whole program started twice on one database: the second copy is refused while the first runs,
-// and allowed once the first has quit or was killed.
+// and allowed once the first has quit or was killed. A start clears what killed saves left and nothing
+// else.
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,7 +8,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -17,6 +20,11 @@ const QString kDatabaseName = QStringLiteral("Zarvik DB (EN).tdb");
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
 }
 
 // One copy of the program on a data folder; its stdout holds "shown" once its main window is up.
@@ -66,6 +74,7 @@ class TestRunningCopies : public QObject {
 private slots:
     void secondCopyRefused();
     void readOnlyFolderRunsWithoutLock();
+    void startRemovesOnlyLeftovers();
 };
 
 void TestRunningCopies::secondCopyRefused() {
@@ -131,6 +140,71 @@ void TestRunningCopies::readOnlyFolderRunsWithoutLock() {
     QCOMPARE(status, 0);
     QVERIFY(!QFile::exists(db + QStringLiteral(".lock")));
     QCOMPARE(bytesOf(db), before);
+}
+
+// A start removes the temporary files of killed saves, which carry the writer's mark, and nothing else:
+// no name without the mark can tell a user's copy from anything else.
+void TestRunningCopies::startRemovesOnlyLeftovers() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString mark = kDatabaseName + QStringLiteral(".zarvik-save-");
+    const auto leftovers = [&] {
+        return QDir(dir.path())
+            .entryList({mark + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
+    };
+    // A real leftover: a save killed in the middle.
+    for (int kill = 0; kill < 100 && leftovers().isEmpty(); ++kill) {
+        QProcess saver;
+        saver.start(QStringLiteral(FAULT_CHILD), {QStringLiteral("saveloop"), dir.path()});
+        QVERIFY2(saver.waitForReadyRead(10000), "the saving child did not start saving");
+        QThread::usleep(500 * kill % 5000);
+        ::kill(pid_t(saver.processId()), SIGKILL);
+        QVERIFY(saver.waitForFinished(10000));
+    }
+    const QStringList removed = leftovers() + QStringList{mark + QStringLiteral("Ab12Cd")};
+
+    const QString db = kDatabaseName;
+    const char* const kept[] = {
+        // A user's copies, whatever their name looks like.
+        ".MyCopy",
+        ".KeepMe",
+        ".OldOne",
+        ".BackUp",
+        ".bak",
+        ".Backup",
+        // The temporary names of earlier versions, six random letters: a user may choose them as well.
+        ".QxWvEr",
+        ".abcDef",
+        ".aBcDeF",
+        // Near the mark, but not it.
+        ".zarvik-save-",
+        ".zarvik-save-Ab12C",
+        ".zarvik-save-Ab12Cd3",
+        ".Zarvik-Save-Ab12Cd",
+        ".zarvik-save-Ab1 Cd",
+        ".zarvik-save-Ab12Cd.bak",
+        "zarvik-save-Ab12Cd",
+        ".zarvik-saveAb12Cd",
+    };
+    QStringList names;
+    for (const char* suffix : kept)
+        names.append(db + QLatin1String(suffix));
+    // The mark on another file's name: the other language's copy may be saving it right now.
+    names.append(QStringLiteral("Zarvik DB (ITA).tdb.zarvik-save-Ab12Cd"));
+    names.append(QStringLiteral("Copy of ") + db + QStringLiteral(".zarvik-save-Ab12Cd"));
+    for (const QString& name : names)
+        QVERIFY(writeFile(dir.filePath(name), name.toUtf8()));
+    QVERIFY(writeFile(dir.filePath(removed.last()), "cut"));
+
+    auto copy = startCopy(dir.path(), offscreen());
+    QVERIFY(waitShown(*copy));
+    QCOMPARE(quitCopy(*copy), 0);
+    for (const QString& name : names)
+        QVERIFY2(bytesOf(dir.filePath(name)) == name.toUtf8(),
+                 qPrintable(name + QStringLiteral(" was not kept")));
+    QVERIFY2(removed.size() > 1, "no killed save left its temporary file");
+    for (const QString& name : removed)
+        QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name + QStringLiteral(" was not removed")));
 }
 
 QTEST_GUILESS_MAIN(TestRunningCopies)

@@ -212,7 +212,7 @@ void TestWriteFaults::writers() {
 }
 
 // A save killed at any moment leaves the whole old or the whole new file, and the next start that takes
-// the lock removes the temporary file a kill between link and rename leaves behind.
+// the lock removes the temporary files the killed saves left behind.
 void TestWriteFaults::killedWhileSaving() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -248,16 +248,15 @@ void TestWriteFaults::killedWhileSaving() {
     QVERIFY(holder.waitForReadyRead(10000));
     QCOMPARE(QString::fromUtf8(holder.readLine()).trimmed(), QStringLiteral("lock 0"));
     QCOMPARE(leftovers(), QStringList());
-    const QStringList planted{kDatabaseName + QStringLiteral(".QxWvEr"),
-                              kDatabaseName + QStringLiteral(".abcDef")};
-    // A user's own copies beside the database are never taken for one.
-    const QStringList kept{kDatabaseName + QStringLiteral(".bak"),
-                           kDatabaseName + QStringLiteral(".Ab12cd"),
-                           kDatabaseName + QStringLiteral(".backup"),
-                           kDatabaseName + QStringLiteral(".BACKUP"),
-                           kDatabaseName + QStringLiteral(".Backup"),
-                           QStringLiteral("Zarvik DB (ITA).tdb.QxWvEr"),
-                           QStringLiteral("notes.QxWvEr")};
+    const QStringList planted{kDatabaseName + QStringLiteral(".zarvik-save-QxWv3r"),
+                              kDatabaseName + QStringLiteral(".zarvik-save-abcDef")};
+    // A user's own copies beside the database, and the other database's saves, are never taken for one.
+    const QStringList kept{
+        kDatabaseName + QStringLiteral(".bak"),    kDatabaseName + QStringLiteral(".Ab12cd"),
+        kDatabaseName + QStringLiteral(".backup"), kDatabaseName + QStringLiteral(".BACKUP"),
+        kDatabaseName + QStringLiteral(".Backup"), kDatabaseName + QStringLiteral(".QxWvEr"),
+        kDatabaseName + QStringLiteral(".abcDef"), QStringLiteral("Zarvik DB (ITA).tdb.zarvik-save-QxWv3r"),
+        QStringLiteral("notes.zarvik-save-QxWv3r")};
     for (const QString& name : planted + kept)
         QVERIFY(writeFile(dir.filePath(name), contents[0].left(100)));
 
