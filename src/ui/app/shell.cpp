@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -98,6 +99,9 @@ void releasePlatformMessages() {
 
 int run(int argc, char** argv, const RunHooks& hooks) {
     g_hooks = hooks;
+    // Past a file size limit a write then fails with EFBIG, which a save reports and survives, instead of
+    // the signal ending the run with its changes unsaved and its lock left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // Read before the application object exists, which needs a display: help and a bad option are
     // answered anywhere.
