@@ -397,6 +397,43 @@ private slots:
         }
     }
 
+    // A save makes a new file with the usual permissions, keeps those of the file it replaces, and writes
+    // through a link to the file the link names, leaving no other file behind.
+    void saveKeepsModeAndLink_data() {
+        QTest::addColumn<int>("oldMode"); // -1: no file yet
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("new file") << -1 << false << 0640;
+        QTest::newRow("owner only") << 0600 << false << 0600;
+        QTest::newRow("group may write") << 0664 << false << 0664;
+        QTest::newRow("link to the file") << 0604 << true << 0604;
+    }
+    void saveKeepsModeAndLink() {
+        QFETCH(int, oldMode);
+        QFETCH(bool, throughLink);
+        QFETCH(int, mode);
+        Env env;
+        const QString file = throughLink ? env.dir.filePath(QStringLiteral("elsewhere.tdb")) : env.path();
+        if (oldMode >= 0) {
+            writeBytes(file, "old\n");
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(oldMode)), 0);
+        }
+        if (throughLink)
+            QVERIFY(QFile::link(file, env.path()));
+        env.app.Riga[8] = QStringLiteral("5");
+        const mode_t previous = ::umask(027);
+        const bool saved = env.app.ScriviDatabase();
+        ::umask(previous);
+        QVERIFY2(saved, qPrintable(env.app.lastError));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+        QCOMPARE(readBytes(file), DatabaseFile::serialize(env.app.Riga));
+        QCOMPARE(QFileInfo(env.path()).isSymLink(), throughLink);
+        QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+                 throughLink ? 2 : 1);
+    }
+
     void defaultThatCannotBeCreated() {
         Env env;
         QVERIFY(QFile::setPermissions(env.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |

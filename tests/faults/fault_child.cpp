@@ -3,6 +3,11 @@
 //
 //   fault_child run <program arguments>     the whole program; "shown" once the main window is up; a line
 //                                           or the end of stdin closes the main window
+//   fault_child limited <file size limit> <action> <export path> <program arguments>
+//                                           the whole program under a file size limit, as `ulimit -f`
+//                                           starts it; once the main window is up, action: save types a
+//                                           goal and presses Ctrl+S, txt or html exports the statistics;
+//                                           then "modified <0|1>", and the window is closed unsaved
 //   fault_child write <writer> <data folder> <file size limit, 0: none> [export path]
 //                                           writer: save, default, legacy, txt, html; save also tries
 //                                           the close prompt's Save, whose messages begin "on close: "
@@ -27,8 +32,10 @@
 #include <QSocketNotifier>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -45,33 +52,19 @@ void printMessages(const QString& prefix = QStringLiteral("message: ")) {
         say(prefix + QString(shown.text).replace(u'\n', u' '));
 }
 
-// Past this size every write of this process fails with EFBIG instead of killing it.
-void limitFileSize(qint64 bytes) {
-    if (bytes <= 0)
-        return;
-    std::signal(SIGXFSZ, SIG_IGN);
+void setFileSizeLimit(qint64 bytes) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = rlim_t(bytes);
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-int runProgram(int argc, char** argv) {
-    ModalBoxes::setRecording(true);
-    Shell::RunHooks hooks;
-    hooks.mainWindowShown = [](Window1* w) {
-        say(QStringLiteral("shown"));
-        auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, w);
-        QObject::connect(input, &QSocketNotifier::activated, w, [w, input] {
-            input->setEnabled(false);
-            w->close();
-        });
-    };
-    // argv[1] is "run": the program sees the arguments after it.
-    argv[1] = argv[0];
-    const int status = Shell::run(argc - 1, argv + 1, hooks);
-    printMessages();
-    return status;
+// Past this size every write of this process fails with EFBIG instead of killing it.
+void limitFileSize(qint64 bytes) {
+    if (bytes <= 0)
+        return;
+    std::signal(SIGXFSZ, SIG_IGN);
+    setFileSizeLimit(bytes);
 }
 
 QWidget* control(Window1* w, const char* name, int index = -1) {
@@ -83,6 +76,67 @@ void typeInto(Window1* w, const char* name, int index, const QString& keys) {
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, keys);
+}
+
+// The statistics page's export button of the writer (txt, html), answered with path; before is called
+// once the button can be clicked.
+void exportStatistics(Window1* w, const QString& writer, const QString& path,
+                      const std::function<void()>& before = {}) {
+    w->tabPanel()->tabBar()->setCurrentIndex(2);
+    auto* button = qobject_cast<QAbstractButton*>(
+        control(w, writer == u"html" ? "TastoEsportaHTML" : "TastoEsportaTXT"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!button->isEnabled() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    SaveFileDialog::queueAnswer(path);
+    if (before)
+        before();
+    button->click();
+}
+
+// The whole program from argv[first] on, as main() runs it; act runs once the main window is up, else a
+// line or the end of stdin closes the window.
+int runProgram(int argc, char** argv, int first, const std::function<void(Window1*)>& act = {}) {
+    ModalBoxes::setRecording(true);
+    Shell::RunHooks hooks;
+    hooks.mainWindowShown = [act](Window1* w) {
+        say(QStringLiteral("shown"));
+        if (act) {
+            QTimer::singleShot(0, w, [w, act] { act(w); });
+            return;
+        }
+        auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, w);
+        QObject::connect(input, &QSocketNotifier::activated, w, [w, input] {
+            input->setEnabled(false);
+            w->close();
+        });
+    };
+    // The program sees its own name, then the arguments after the mode's.
+    argv[first - 1] = argv[0];
+    const int status = Shell::run(argc - first + 1, argv + first - 1, hooks);
+    printMessages();
+    return status;
+}
+
+int runLimited(int argc, char** argv) {
+    const QString action = QString::fromLocal8Bit(argv[3]);
+    const QString exportPath = QString::fromLocal8Bit(argv[4]);
+    setFileSizeLimit(QByteArray(argv[2]).toLongLong());
+    return runProgram(argc, argv, 5, [action, exportPath](Window1* w) {
+        if (action == u"save") {
+            w->activateWindow();
+            QTest::qWaitForWindowActive(w);
+            typeInto(w, "Risultato", 0, QStringLiteral("4"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        } else {
+            exportStatistics(w, action, exportPath);
+        }
+        printMessages();
+        say(QStringLiteral("modified %1").arg(App::current()->DatiModificati));
+        ModalBoxes::queueSaveAnswer(0);
+        w->close();
+    });
 }
 
 int runWriter(int argc, char** argv) {
@@ -129,16 +183,7 @@ int runWriter(int argc, char** argv) {
             printMessages(QStringLiteral("on close: "));
             say(QStringLiteral("window open %1").arg(Window1::existing() && w->isVisible()));
         } else {
-            w->tabPanel()->tabBar()->setCurrentIndex(2);
-            auto* button = qobject_cast<QAbstractButton*>(
-                control(w, writer == u"html" ? "TastoEsportaHTML" : "TastoEsportaTXT"));
-            QElapsedTimer waited;
-            waited.start();
-            while (!button->isEnabled() && waited.elapsed() < 10000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            SaveFileDialog::queueAnswer(exportPath);
-            limitFileSize(limit);
-            button->click();
+            exportStatistics(w, writer, exportPath, [limit] { limitFileSize(limit); });
         }
     }
     menu->refresh();
@@ -191,7 +236,9 @@ int main(int argc, char** argv) {
         return 5;
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (mode == "run")
-        return runProgram(argc, argv);
+        return runProgram(argc, argv, 2);
+    if (mode == "limited" && argc > 4)
+        return runLimited(argc, argv);
     if (mode == "write" && argc > 4)
         return runWriter(argc, argv);
     if (mode == "saveloop" && argc > 2)

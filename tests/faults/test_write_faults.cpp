@@ -121,6 +121,8 @@ class TestWriteFaults : public QObject {
 private slots:
     void writers_data();
     void writers();
+    void programUnderFileSizeLimit_data();
+    void programUnderFileSizeLimit();
     void killedWhileSaving();
 };
 
@@ -211,8 +213,44 @@ void TestWriteFaults::writers() {
     }
 }
 
+// The program itself started under a file size limit, as `ulimit -f` does, without the signal ignored by
+// anyone but the program: a save or an export past the limit is reported and the run goes on.
+void TestWriteFaults::programUnderFileSizeLimit_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("save") << "save";
+    QTest::newRow("text export") << "txt";
+    QTest::newRow("HTML export") << "html";
+}
+
+void TestWriteFaults::programUnderFileSizeLimit() {
+    QFETCH(QString, action);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString db = dir.filePath(kDatabaseName);
+    const QString exported = dir.filePath(QStringLiteral("stats.") + action);
+    QVERIFY(writeFile(db, DatabaseFile::serialize(FaultLines::loopContent(0))));
+    QVERIFY(writeFile(exported, "old export\n"));
+    const QMap<QString, QByteArray> before = filesIn(dir.path());
+
+    // Room for the lock, not for the database or an export.
+    const ChildRun run = runChild({QStringLiteral("limited"), QStringLiteral("512"), action, exported,
+                                   QStringLiteral("--data-dir"), dir.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.lines.join(u'\n')));
+    QVERIFY(run.lines.contains(QStringLiteral("shown")));
+    const QStringList messages = run.starting(QStringLiteral("message: "));
+    QVERIFY2(messages.size() == 1, qPrintable(run.lines.join(u'\n')));
+    const QString target = action == u"save" ? db : exported;
+    QVERIFY2(messages.first().contains(target + QStringLiteral(": File too large")),
+             qPrintable(messages.first()));
+    // The typed goal is still a change to save.
+    QCOMPARE(run.starting(QStringLiteral("modified ")),
+             QStringList{action == u"save" ? QStringLiteral("1") : QStringLiteral("0")});
+    // Every file as it was, no temporary file left, and the lock gone with the run.
+    QCOMPARE(filesIn(dir.path()), before);
+}
+
 // A save killed at any moment leaves the whole old or the whole new file, and the next start that takes
-// the lock removes the temporary file a kill between link and rename leaves behind.
+// the lock removes the temporary files the killed saves left behind.
 void TestWriteFaults::killedWhileSaving() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -248,16 +286,15 @@ void TestWriteFaults::killedWhileSaving() {
     QVERIFY(holder.waitForReadyRead(10000));
     QCOMPARE(QString::fromUtf8(holder.readLine()).trimmed(), QStringLiteral("lock 0"));
     QCOMPARE(leftovers(), QStringList());
-    const QStringList planted{kDatabaseName + QStringLiteral(".QxWvEr"),
-                              kDatabaseName + QStringLiteral(".abcDef")};
-    // A user's own copies beside the database are never taken for one.
-    const QStringList kept{kDatabaseName + QStringLiteral(".bak"),
-                           kDatabaseName + QStringLiteral(".Ab12cd"),
-                           kDatabaseName + QStringLiteral(".backup"),
-                           kDatabaseName + QStringLiteral(".BACKUP"),
-                           kDatabaseName + QStringLiteral(".Backup"),
-                           QStringLiteral("Zarvik DB (ITA).tdb.QxWvEr"),
-                           QStringLiteral("notes.QxWvEr")};
+    const QStringList planted{kDatabaseName + QStringLiteral(".zarvik-save-QxWv3r"),
+                              kDatabaseName + QStringLiteral(".zarvik-save-abcDef")};
+    // A user's own copies beside the database, and the other database's saves, are never taken for one.
+    const QStringList kept{
+        kDatabaseName + QStringLiteral(".bak"),    kDatabaseName + QStringLiteral(".Ab12cd"),
+        kDatabaseName + QStringLiteral(".backup"), kDatabaseName + QStringLiteral(".BACKUP"),
+        kDatabaseName + QStringLiteral(".Backup"), kDatabaseName + QStringLiteral(".QxWvEr"),
+        kDatabaseName + QStringLiteral(".abcDef"), QStringLiteral("Zarvik DB (ITA).tdb.zarvik-save-QxWv3r"),
+        QStringLiteral("notes.zarvik-save-QxWv3r")};
     for (const QString& name : planted + kept)
         QVERIFY(writeFile(dir.filePath(name), contents[0].left(100)));
 

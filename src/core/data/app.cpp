@@ -3,10 +3,21 @@
 #include "core/data/atomic_file.h"
 #include "core/data/text_rules.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <limits>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 App* App::s_current = nullptr;
 
@@ -31,16 +42,89 @@ QString App::databaseLockPath() const {
     return databasePath() + QStringLiteral(".lock");
 }
 
+namespace {
+
+// A starting copy creates its lock and writes its owner at once; an owner still unreadable after this
+// long is no copy at all (a crash between the two, or any other bytes).
+constexpr qint64 kUnreadableLockMs = 5000;
+
+enum class LockOwner { Gone, Running, GoneButKept };
+
+// The owner's process, as QLockFile writes it: its number on line 1, the host's name on line 3.
+bool ownerProcessGone(const QByteArray& contents, bool* readable) {
+    const QList<QByteArray> lines = contents.split('\n');
+    bool ok = false;
+    const qint64 pid = lines.value(0).toLongLong(&ok);
+    *readable = ok && pid > 0 && pid <= std::numeric_limits<pid_t>::max();
+    if (!*readable)
+        return false;
+    const QByteArray host = lines.value(2);
+    if (!host.isEmpty() && host != QSysInfo::machineHostName().toLocal8Bit())
+        return false;
+    return ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
+}
+
+// Called when QLockFile found the lock held. Its own check takes over a lock whose process is gone, but
+// never one whose owner cannot be read, nor one a read-only folder keeps. Gone: the lock was removed (or
+// went away), try again. GoneButKept: its owner is gone but the folder keeps it, so no copy can write
+// there either.
+LockOwner clearIfGone(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? LockOwner::Gone : LockOwner::Running;
+    const auto finish = [fd](LockOwner owner) {
+        ::close(fd);
+        return owner;
+    };
+    // A running copy holds this on its lock for the whole run; holding it here, no other copy removes
+    // the lock at the same time.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return finish(LockOwner::Running);
+    struct stat judged {};
+    if (::fstat(fd, &judged) != 0 || !S_ISREG(judged.st_mode))
+        return finish(LockOwner::Running);
+    char buffer[1024];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    bool readable = false;
+    const bool processGone = n >= 0 && ownerProcessGone(QByteArray(buffer, int(n)), &readable);
+    const qint64 modifiedMs = qint64(judged.st_mtim.tv_sec) * 1000 + judged.st_mtim.tv_nsec / 1000000;
+    const qint64 ageMs = std::llabs(QDateTime::currentMSecsSinceEpoch() - modifiedMs);
+    if (readable ? !processGone : ageMs <= kUnreadableLockMs)
+        return finish(LockOwner::Running);
+    // Only the file judged here is removed, never a lock that a starting copy has just put in its place.
+    struct stat now {};
+    if (::stat(name.constData(), &now) != 0 || now.st_dev != judged.st_dev || now.st_ino != judged.st_ino)
+        return finish(LockOwner::Gone);
+    if (::unlink(name.constData()) == 0)
+        return finish(LockOwner::Gone);
+    return finish(errno == EACCES || errno == EROFS ? LockOwner::GoneButKept : LockOwner::Running);
+}
+
+} // namespace
+
 App::DatabaseLock App::lockDatabase() {
-    auto lock = std::make_unique<QLockFile>(databaseLockPath());
-    // Held for the whole run: only a lock whose process is gone is stale, never an old one.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(200))
-        return lock->error() == QLockFile::LockFailedError ? DatabaseLock::OpenElsewhere
-                                                           : DatabaseLock::Unavailable;
-    m_databaseLock = std::move(lock);
-    AtomicFile::removeLeftovers(databasePath());
-    return DatabaseLock::Held;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto lock = std::make_unique<QLockFile>(databaseLockPath());
+        // Held for the whole run: only a lock whose process is gone is stale, never an old one.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(200)) {
+            m_databaseLock = std::move(lock);
+            AtomicFile::removeLeftovers(databasePath());
+            return DatabaseLock::Held;
+        }
+        if (lock->error() != QLockFile::LockFailedError)
+            return DatabaseLock::Unavailable;
+        switch (clearIfGone(databaseLockPath())) {
+        case LockOwner::Gone:
+            continue;
+        case LockOwner::GoneButKept:
+            return DatabaseLock::Unavailable;
+        case LockOwner::Running:
+            return DatabaseLock::OpenElsewhere;
+        }
+    }
+    return DatabaseLock::OpenElsewhere;
 }
 
 bool App::isEnglish() const {

@@ -2,91 +2,121 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace AtomicFile {
 namespace {
 
+// No user names a copy like this, so the clean-up can never take one for a temporary file.
+constexpr QLatin1String kMark(".zarvik-save-");
+constexpr int kRandomLength = 6;
+constexpr char kRandomLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
 QString systemReason(int code) {
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-// The system's reason when there is one; Qt's own texts repeat the path or say "Unknown error".
-QString reasonOf(int code, const QSaveFile& file) {
-    if (code != 0)
-        return systemReason(code);
-    if (file.error() != QFileDevice::NoError && !file.errorString().contains(file.fileName()))
-        return file.errorString();
-    return QStringLiteral("the file could not be written completely");
+QString temporaryName(const QString& target) {
+    QString name = target + kMark;
+    for (int i = 0; i < kRandomLength; ++i)
+        name +=
+            QLatin1Char(kRandomLetters[QRandomGenerator::global()->bounded(int(sizeof kRandomLetters) - 1)]);
+    return name;
 }
 
-QString openFailureReason(const QString& path, int code, const QSaveFile& file) {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return systemReason(EISDIR);
-    // QSaveFile refuses an existing file it may not write in its own words; the system's are clearer.
-    if (info.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
-        return systemReason(errno);
-    return reasonOf(code, file);
+// A link is written through, as a user who links the database elsewhere expects; the link itself stays.
+QString finalTarget(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+bool writeAll(int fd, const char* data, qint64 left) {
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
 }
 
 } // namespace
 
 bool write(const QString& path, const QByteArray& bytes, QString* error) {
-    const auto fail = [&](const QString& reason) {
+    const auto fail = [&](int code) {
         if (error)
-            *error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+            *error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + systemReason(code);
         return false;
     };
-    QSaveFile file(path);
-    // Unbuffered, so each write reaches the system and its failure is seen here: a buffered write below
-    // 16 KiB only fills memory, and the flush inside commit() that then fails still renames the file.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(openFailureReason(path, errno, file));
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        errno = 0;
-        // A short write on a full disk returns what fitted and reports nothing; writing the rest then
-        // fails with the system's reason.
-        const qint64 written = file.write(data, left);
-        if (written <= 0) {
-            const int code = errno;
-            file.cancelWriting();
-            return fail(reasonOf(code, file));
-        }
-        data += written;
-        left -= written;
+    const QString target = finalTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old {};
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return fail(EISDIR);
+    // An existing file the user may not write is not replaced, though the folder would allow it.
+    if (exists && ::access(targetName.constData(), W_OK) != 0)
+        return fail(errno);
+
+    // Created here, never opened if it exists: the name is this write's alone. Until the permissions of
+    // the file it replaces are copied, nobody else may read it.
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tempName = QFile::encodeName(temporaryName(target));
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return fail(errno);
     }
-    errno = 0;
-    if (!file.commit())
-        return fail(reasonOf(errno, file));
+    if (fd < 0)
+        return fail(EEXIST);
+    const auto discard = [&](int code) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(tempName.constData());
+        return fail(code);
+    };
+    if (exists)
+        ::fchmod(fd, old.st_mode & 0777);
+    if (!writeAll(fd, bytes.constData(), bytes.size()))
+        return discard(errno);
+    // The rename must never put a name on bytes that are not yet on the disk. A file system that cannot
+    // sync says EINVAL; that is no failure of this write.
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        return discard(errno);
+    // A network file system may report a failed write only here.
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0 && errno != EINTR)
+        return discard(errno);
+    if (::rename(tempName.constData(), targetName.constData()) != 0)
+        return discard(errno);
     return true;
 }
 
 bool isLeftoverName(const QString& entry, const QString& name) {
-    // QSaveFile writes into an unnamed file and links it as "<name>.XXXXXX" just before the rename; where
-    // the file system has no unnamed files, it writes under that name from the start. The six letters are
-    // random, so a plain word ("backup", "BACKUP", "Backup") is a name a user chose and is kept; the few
-    // random names that look like one are left behind rather than risking a user's copy.
-    if (entry.size() != name.size() + 7 || !entry.startsWith(name) || entry.at(name.size()) != u'.')
+    if (entry.size() != name.size() + kMark.size() + kRandomLength || !entry.startsWith(name) ||
+        !QStringView(entry).mid(name.size()).startsWith(kMark))
         return false;
-    const QStringView tail = QStringView(entry).mid(name.size() + 1);
-    bool lower = false, upperAfterFirst = false;
-    for (qsizetype i = 0; i < tail.size(); ++i) {
-        const char16_t c = tail[i].unicode();
-        if (c >= u'a' && c <= u'z')
-            lower = true;
-        else if (c >= u'A' && c <= u'Z')
-            upperAfterFirst = upperAfterFirst || i > 0;
-        else
+    for (const QChar c : QStringView(entry).right(kRandomLength)) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')))
             return false;
     }
-    return lower && upperAfterFirst;
+    return true;
 }
 
 int removeLeftovers(const QString& path) {

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -47,18 +48,22 @@ void bindApplicationCommands() {
 
 namespace {
 
-// Another running copy has the database open: saving here would overwrite what it saves.
+// Another running copy has the database open: saving here would overwrite what it saves. The lock file is
+// named, for the case where no copy runs and the program cannot tell (a copy on another machine).
 void reportOpenElsewhere(const App& app) {
     const QString path = QDir::toNativeSeparators(app.databasePath());
+    const QString lock = QDir::toNativeSeparators(app.databaseLockPath());
     ModalBoxes::message(
         ModalBoxes::Kind::Critical, QStringLiteral("Zarvik"),
         app.isItalian()
             ? QStringLiteral("Il database dei risultati \"%1\" è aperto in un'altra copia di Zarvik in "
-                             "esecuzione. Chiudi quella copia, poi avvia di nuovo il programma.")
-                  .arg(path)
-            : QStringLiteral("The results database \"%1\" is open in another running copy of Zarvik. "
-                             "Close that copy, then start the program again.")
-                  .arg(path));
+                             "esecuzione (file di blocco \"%2\"). Chiudi quella copia, poi avvia di nuovo il "
+                             "programma. Se nessuna copia è in esecuzione, elimina il file di blocco.")
+                  .arg(path, lock)
+            : QStringLiteral("The results database \"%1\" is open in another running copy of Zarvik (lock "
+                             "file \"%2\"). Close that copy, then start the program again. If no copy is "
+                             "running, remove the lock file.")
+                  .arg(path, lock));
 }
 
 // Messages while the platform starts are held back: no display, or one that is named but cannot be
@@ -94,6 +99,9 @@ void releasePlatformMessages() {
 
 int run(int argc, char** argv, const RunHooks& hooks) {
     g_hooks = hooks;
+    // Past a file size limit a write then fails with EFBIG, which a save reports and survives, instead of
+    // the signal ending the run with its changes unsaved and its lock left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // Read before the application object exists, which needs a display: help and a bad option are
     // answered anywhere.
