@@ -1012,7 +1012,7 @@ private slots:
             return;
         // The password goes to the credential store at the next save, never into the file.
         QVERIFY(m_app->ComandoSalva());
-        QCOMPARE(m_store.readPassword().value_or(QString()), QStringLiteral("pa<->ss"));
+        QCOMPARE(m_store.entries.value(CredentialKeys::proxyPassword(address, user)), QStringLiteral("pa<->ss"));
         QVERIFY(!readAll(m_app->databasePath()).contains("pa<->ss"));
         QCOMPARE(m_app->Riga[3],
                  QStringLiteral("1<->0<->") + address + QStringLiteral("<->") + user + QStringLiteral("<->"));
