@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(opened, dir.errorString());
 
     const QString line = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    store.stored = QStringLiteral("stored secret");
+    // The single entry of older versions: a line with a proxy takes it over.
+    store.entries = {{CredentialKeys::kLegacy, QStringLiteral("stored secret")}};
     QFile::remove(app.databasePath());
     app.Riga = {};
     app.Riga[3] = line;
@@ -60,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(first.group >= 1 && first.group <= 8, QStringLiteral("group %1 from %2").arg(first.group).arg(Fuzz::shown(line)));
 
     // Whether it came from the store or from an old line, the password now lives in the store.
-    FUZZ_CHECK(store.stored.value_or(QString()) == first.password,
-               QStringLiteral("store holds %1, password %2")
-                   .arg(Fuzz::shown(store.stored.value_or(QString())), Fuzz::shown(first.password)));
+    const QString held = store.entries.value(app.proxyPasswordKey());
+    FUZZ_CHECK(held == first.password,
+               QStringLiteral("store holds %1, password %2").arg(Fuzz::shown(held), Fuzz::shown(first.password)));
     QFile file(app.databasePath());
     if (file.open(QIODevice::ReadOnly))
         checkNoPassword(DatabaseFile::parse(file.readAll())[3], "line 3 of the rewritten file");

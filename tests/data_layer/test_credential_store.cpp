@@ -61,12 +61,17 @@ private slots:
         KeychainCredentialStore store(kTimeoutMs);
         QElapsedTimer clock;
         clock.start();
-        if (operation == QLatin1String("read"))
-            QCOMPARE(store.readPassword(), std::optional<QString>());
-        else
-            QCOMPARE(
-                store.writePassword(operation == QLatin1String("write") ? QStringLiteral("pw") : QString()),
-                false);
+        const QString key =
+            CredentialKeys::proxyPassword(QStringLiteral("proxy:8080"), QStringLiteral("guest"));
+        if (operation == QLatin1String("read")) {
+            const ICredentialStore::Entry entry = store.readPassword(key);
+            QCOMPARE(entry.status, ICredentialStore::Status::Unreachable);
+            QCOMPARE(entry.password, QString());
+        } else {
+            QCOMPARE(store.writePassword(key, operation == QLatin1String("write") ? QStringLiteral("pw")
+                                                                                  : QString()),
+                     false);
+        }
         QVERIFY2(clock.elapsed() < kBoundMs, qPrintable(QString::number(clock.elapsed())));
     }
 
@@ -75,7 +80,8 @@ private slots:
         App app;
         KeychainCredentialStore store(kTimeoutMs);
         app.credentials = &store;
-        app.Riga[3] = QStringLiteral("2<->0<-><->guest<->");
+        // A proxy set, so that the old single entry is looked for as well.
+        app.Riga[3] = QStringLiteral("2<->0<->proxy:8080<->guest<->");
         QElapsedTimer clock;
         clock.start();
         app.ApplicaRigaImpostazioni();

@@ -591,7 +591,9 @@ private slots:
         QVERIFY(env.app.ComandoSalva());
         QCOMPARE(env.app.DatiModificati, false);
         QCOMPARE(env.app.DatiGruppoModificati, true);
-        QCOMPARE(env.store.stored, std::optional<QString>(QStringLiteral("pw")));
+        // Under the key of the proxy and user it belongs to.
+        const QMap<QString, QString> entries{{QStringLiteral("ProxyPassword:guest@proxyhost:8080"), "pw"}};
+        QCOMPARE(env.store.entries, entries);
 
         App reread;
         reread.Open(QStringLiteral("EN"));
@@ -616,7 +618,8 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, available);
         Env env;
-        env.store.stored = QStringLiteral("old");
+        const QString key = env.app.proxyPasswordKey();
+        env.store.entries[key] = QStringLiteral("old");
         env.store.available = available;
         QVERIFY(env.app.LeggiDatabase());
         env.app.ProxyPassword = password;
@@ -625,11 +628,11 @@ private slots:
         QCOMPARE(env.app.DatiModificati, false);
         QCOMPARE(env.store.writes, 1);
         if (!available)
-            QCOMPARE(env.store.stored, std::optional<QString>(QStringLiteral("old")));
+            QCOMPARE(env.store.entries.value(key), QStringLiteral("old"));
         else if (password.isEmpty())
-            QVERIFY(!env.store.stored);
+            QVERIFY(!env.store.entries.contains(key));
         else
-            QCOMPARE(env.store.stored, std::optional<QString>(password));
+            QCOMPARE(env.store.entries.value(key), password);
         QVERIFY(!readBytes(env.path()).contains("s3cret"));
     }
 
@@ -687,7 +690,7 @@ private slots:
         QFETCH(QString, server);
         QFETCH(QString, user);
         Env env;
-        env.store.stored = QStringLiteral("from the store");
+        env.store.entries[CredentialKeys::proxyPassword(server, user)] = QStringLiteral("from the store");
         env.app.Riga[3] = line;
         env.app.ApplicaRigaImpostazioni();
         QCOMPARE(env.app.GruppoAttivo, group);
@@ -788,7 +791,7 @@ private slots:
         QCOMPARE(env.app.ProxyUserName, QStringLiteral("guest"));
         QCOMPARE(env.app.Riga[3], QStringLiteral("2<->1<->proxyhost:8080<->guest<->"));
         if (storeAvailable) {
-            QCOMPARE(env.store.stored, std::optional<QString>(password));
+            QCOMPARE(env.store.entries.value(env.app.proxyPasswordKey()), password);
             // Rewritten at once: the password has left the disk.
             QVERIFY(!readBytes(env.path()).contains(FunctionModule::Base64(password).toLatin1()));
             QCOMPARE(readBytes(env.path()).count('\n'), kDatabaseLines);
@@ -814,15 +817,17 @@ private slots:
         QTest::addColumn<QString>("field5");
         QTest::newRow("not Base64") << "!!!*";
         QTest::newRow("outside Latin-1") << QString::fromUtf8("€€€€");
+        QTest::newRow("decodes to nothing") << "c";
     }
     void badLegacyFieldIsIgnored() {
         QFETCH(QString, field5);
         Env env;
-        env.store.stored = QStringLiteral("stored");
+        const QMap<QString, QString> entries{{CredentialKeys::proxyPassword(QString(), "a"), "stored"}};
+        env.store.entries = entries;
         env.app.Riga[3] = QStringLiteral("1<->0<-><->a<->") + field5;
         env.app.ApplicaRigaImpostazioni();
         QCOMPARE(env.app.ProxyPassword, QStringLiteral("stored"));
-        QCOMPARE(env.store.stored, std::optional<QString>(QStringLiteral("stored")));
+        QCOMPARE(env.store.entries, entries);
     }
 
     void noStoreGivesEmptyPassword() {

@@ -16,6 +16,29 @@ inline QByteArray httpResponse(int status, const QByteArray& body, bool withLeng
     return r + body;
 }
 
+// A 200 response whose body is sent compressed ("gzip" or "deflate"), with the compressed length.
+inline QByteArray compressedResponse(const QByteArray& body, const QByteArray& encoding) {
+    const QByteArray zlib = qCompress(body, 9).mid(4); // Qt's 4-byte length first, then a zlib stream
+    QByteArray sent = zlib;
+    if (encoding == "gzip") {
+        // RFC 1952: a fixed header, the raw deflate data inside the zlib stream, CRC-32 and length.
+        quint32 crc = 0xffffffff;
+        for (const char byte : body) {
+            crc ^= quint8(byte);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+        }
+        crc = ~crc;
+        const quint32 size = quint32(body.size());
+        sent = QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10) + zlib.mid(2, zlib.size() - 6);
+        for (const quint32 word : {crc, size})
+            for (int k = 0; k < 4; ++k)
+                sent.append(char((word >> (8 * k)) & 0xff));
+    }
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: " + encoding +
+           "\r\nContent-Length: " + QByteArray::number(sent.size()) + "\r\nConnection: close\r\n\r\n" + sent;
+}
+
 class FakeHttpServer : public QTcpServer {
 public:
     // Answer: the response, then the end of the connection. Silent: nothing at all. Hold: the response,

@@ -384,6 +384,30 @@ private slots:
         QTest::newRow("body over the cap") << httpResponse(200, big, false) << false << 299;
         QTest::newRow("announced over the cap")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 50000000\r\n\r\nabc") << false << 299;
+        QTest::newRow("body over the cap, its length announced") << httpResponse(200, big) << false << 299;
+        // A few kilobytes on the wire that inflate past the cap.
+        QTest::newRow("gzip body inflating over the cap") << compressedResponse(big, "gzip") << false << 299;
+        QTest::newRow("deflate body inflating over the cap") << compressedResponse(big, "deflate") << false << 299;
+        // Far enough for Qt's own guard against compression bombs (10 MiB, 40 times) to stop it first.
+        const QByteArray huge(12 * 1024 * 1024, 'x');
+        QTest::newRow("gzip body inflating far over the cap") << compressedResponse(huge, "gzip") << false << 299;
+        QTest::newRow("deflate body inflating far over the cap") << compressedResponse(huge, "deflate") << false << 299;
+    }
+
+    // A compressed download within the cap is inflated and merged like any other.
+    void compressedDownloadMerged_data() {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::newRow("gzip") << QByteArray("gzip");
+        QTest::newRow("deflate") << QByteArray("deflate");
+    }
+    void compressedDownloadMerged() {
+        QFETCH(QByteArray, encoding);
+        start();
+        useProxy();
+        m_server->response = compressedResponse(onlineFile(), encoding);
+        QPointer<FinestraAggiornaDB> d = startUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull() || !d->isVisible(), kWait);
+        QCOMPARE(m_app->Riga[8], QStringLiteral("3"));
     }
 
     void limits() {
@@ -1012,7 +1036,7 @@ private slots:
             return;
         // The password goes to the credential store at the next save, never into the file.
         QVERIFY(m_app->ComandoSalva());
-        QCOMPARE(m_store.readPassword().value_or(QString()), QStringLiteral("pa<->ss"));
+        QCOMPARE(m_store.entries.value(CredentialKeys::proxyPassword(address, user)), QStringLiteral("pa<->ss"));
         QVERIFY(!readAll(m_app->databasePath()).contains("pa<->ss"));
         QCOMPARE(m_app->Riga[3],
                  QStringLiteral("1<->0<->") + address + QStringLiteral("<->") + user + QStringLiteral("<->"));

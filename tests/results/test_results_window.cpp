@@ -444,6 +444,72 @@ private slots:
         QVERIFY(!m_app->DatiModificati);
     }
 
+    // Group A's first place names Italy, a team of group E; every place is set and every knockout match
+    // is won by its first side, so Italy, first of E, wins two matches and then meets group A's slot in
+    // the semi-final. Whichever visit first stores group A (the first visit while A is shown, a later
+    // one once A has been shown) counts that slot as the placeholder A's popup shows, and so does
+    // every visit after it.
+    void statisticsCountPlacesAsStored_data() {
+        QTest::addColumn<int>("shownGroup");
+        QTest::newRow("first visit, group A shown") << 1;
+        QTest::newRow("later visit, group A shown after it") << 2;
+    }
+    void statisticsCountPlacesAsStored() {
+        QFETCH(int, shownGroup);
+        start();
+        for (int g = 1; g <= 8; ++g) {
+            const int teams[4] = {31 * g - 25, 31 * g - 24, 31 * g - 20, 31 * g - 19};
+            for (int p = 0; p < 4; ++p)
+                m_app->Riga[5 * g + 249 + p] = m_app->Riga[teams[p]];
+        }
+        m_app->Riga[254] = QStringLiteral("Italy");
+        QCOMPARE(m_app->Riga[274], QStringLiteral("Italy"));
+        for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
+            for (int i = 0; i < roundFieldCount(r); ++i)
+                m_app->Riga[roundFirstLine(r) + i] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
+        m_app->GruppoAttivo = shownGroup;
+        m_app->AggiornaRigaImpostazioni();
+        QVERIFY(m_app->ScriviDatabase());
+        stop();
+
+        start();
+        // Italy's matches once the count has ended.
+        auto played = [&] {
+            if (!QTest::qWaitFor([&] { return c("TastoEsportaTXT")->isEnabled(); }))
+                return QStringLiteral("still counting");
+            return text("TestoGiocateStat", 16);
+        };
+        auto* kind = qobject_cast<PopupMenu*>(c("MenuTipoStat"));
+        showPage(2);
+        QCOMPARE(text("TestoSquadraStat", 16), QStringLiteral("Italy"));
+        if (shownGroup == 1) {
+            // A round-of-16 slot not fixed: the group stage is shown first; the user picks the knockout.
+            QCOMPARE(kind->listIndex(), 0);
+            kind->setCurrentIndex(1);
+        } else {
+            QCOMPARE(kind->listIndex(), 1);
+            // Group A not shown yet: its place stands as stored, on every page alike.
+            QCOMPARE(played(), QStringLiteral("8"));
+            QCOMPARE(text("OttaviSquadra", 0), QStringLiteral("Italy"));
+            showPage(0);
+            clickGroup(1);
+            type("Risultato", 0, m_app->Riga[8]);
+            showPage(2);
+        }
+        QCOMPARE(played(), QStringLiteral("2"));
+        QCOMPARE(text("TestoVittorieStat", 16), QStringLiteral("2"));
+        QCOMPARE(m_app->Riga[254], QStringLiteral("(not fixed)"));
+        QCOMPARE(text("OttaviSquadra", 0), QStringLiteral("(not fixed)"));
+        QCOMPARE(kind->listIndex(), 1);
+        QCOMPARE(m_app->DatiModificati, shownGroup != 1);
+        // Any page and back: the same count, with no edit between.
+        for (int page : {0, 1, 3}) {
+            showPage(page);
+            showPage(2);
+            QCOMPARE(played(), QStringLiteral("2"));
+        }
+    }
+
     void copyItemText_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("group");

@@ -14,9 +14,15 @@ public:
     QStringList calls;
     int menuIndex = 0;
     bool tbdInRoundOf16 = false;
+    bool storeRewritesPlace = false;
 
     void convertiOrarioIncontri() override { calls << "convert"; }
-    void aggiornaDatiGruppo() override { calls << "storeGroup"; }
+    void aggiornaDatiGruppo() override {
+        calls << "storeGroup";
+        // As a stored place that named no team of its group and now holds the placeholder.
+        if (storeRewritesPlace)
+            m_app.TabelloneDaAggiornare = m_app.AlberoTabelloneDaAggiornare = true;
+    }
     void aggiornaRisultatiTabellone() override { calls << "storeKnockout"; }
     void aggiornaTabellone() override {
         calls << (m_app.AlberoTabelloneDaAggiornare ? "rebuild+tree" : "rebuild");
@@ -106,27 +112,27 @@ private slots:
         QTest::newRow("knockout nothing pending")
             << 1 << "DG" << 0 << false << QStringList{"convert"} << "DG" << 0;
         QTest::newRow("statistics first visit, all fixed")
-            << 2 << kStart << 0 << false << QStringList{"teamColumn", "rebuild+tree", "enableKind", "kind1"}
+            << 2 << kStart << 0 << false << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind1"}
             << "DT PT" << 1;
         QTest::newRow("statistics first visit, a slot not fixed")
-            << 2 << kStart << 1 << true << QStringList{"teamColumn", "rebuild+tree", "enableKind", "kind0"}
+            << 2 << kStart << 1 << true << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind0"}
             << "DT PT" << 0;
         QTest::newRow("statistics first visit keeps all matches")
-            << 2 << kStart << 2 << true << QStringList{"teamColumn", "rebuild+tree", "enableKind", "kind2"}
+            << 2 << kStart << 2 << true << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind2"}
             << "DT PT" << 2;
         QTest::newRow("statistics first visit keeps unsaved")
-            << 2 << "DM PS" << 0 << false << QStringList{"teamColumn", "rebuild", "enableKind", "kind1"}
+            << 2 << "DM PS" << 0 << false << QStringList{"teamColumn", "storeGroup", "rebuild", "enableKind", "kind1"}
             << "DM DT" << 1;
         QTest::newRow("statistics up to date") << 2 << "DG DT" << 1 << false << QStringList{} << "DG DT" << 1;
         QTest::newRow("statistics after a group goal")
-            << 2 << "DM DG DT SA" << 1 << false << QStringList{"stats"} << "DM DT" << 1;
+            << 2 << "DM DG DT SA" << 1 << false << QStringList{"storeGroup", "stats"} << "DM DT" << 1;
         QTest::newRow("statistics after a place change")
-            << 2 << "DT TD AL SA" << 1 << false << QStringList{"rebuild+tree", "stats"} << "DM DT AL" << 1;
+            << 2 << "DT TD AL SA" << 1 << false << QStringList{"storeGroup", "rebuild+tree", "stats"} << "DM DT AL" << 1;
         QTest::newRow("statistics after a place change and a group goal")
-            << 2 << "DM DG TD AL SA" << 1 << false << QStringList{"rebuild+tree", "stats"} << "DM DT AL" << 1;
+            << 2 << "DM DG TD AL SA" << 1 << false << QStringList{"storeGroup", "rebuild+tree", "stats"} << "DM DT AL" << 1;
         QTest::newRow("statistics after a knockout goal")
-            << 2 << "DT SA" << 1 << false << QStringList{"stats"} << "" << 1;
-        QTest::newRow("statistics flag alone") << 2 << "SA" << 1 << false << QStringList{} << "" << 1;
+            << 2 << "DT SA" << 1 << false << QStringList{"storeGroup", "stats"} << "" << 1;
+        QTest::newRow("statistics flag alone") << 2 << "SA" << 1 << false << QStringList{"storeGroup"} << "" << 1;
         QTest::newRow("schedule stores both")
             << 3 << "DM DG DT SA" << 0 << false
             << QStringList{"convert", "storeGroup", "storeKnockout", "rebuild", "schedule"} << "DM DG DT SA"
@@ -162,17 +168,17 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("knockout then statistics")
             << QStringList{"1", "2"}
-            << QStringList{"convert", "rebuild+tree", "teamColumn", "rebuild", "enableKind", "kind1"} << "DT";
+            << QStringList{"convert", "rebuild+tree", "teamColumn", "storeGroup", "rebuild", "enableKind", "kind1"} << "DT";
         QTest::newRow("statistics then knockout restyles only")
-            << QStringList{"2", "1", "1"} << QStringList{"teamColumn", "rebuild+tree", "enableKind", "kind1",
+            << QStringList{"2", "1", "1"} << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind1",
                                                          "convert",    "rebuild",      "convert"}
             << "DT SA";
         QTest::newRow("statistics, groups, statistics computes nothing new")
             << QStringList{"2", "0", "2"}
-            << QStringList{"teamColumn", "rebuild+tree", "enableKind", "kind1", "convert"} << "DT PT";
+            << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind1", "convert"} << "DT PT";
         QTest::newRow("typed group goal then statistics")
             << QStringList{"2", "0", "key", "2"}
-            << QStringList{"teamColumn", "rebuild+tree", "enableKind", "kind1", "convert", "stats"}
+            << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind1", "convert", "storeGroup", "stats"}
             << "DM DT PT";
         QTest::newRow("place change then knockout twice")
             << QStringList{"1", "0", "place", "1", "1"}
@@ -184,12 +190,12 @@ private slots:
             << QStringList{"convert", "rebuild+tree", "convert", "rebuild+tree"} << "DM DT TD AL PS SA";
         QTest::newRow("place change saved, then statistics")
             << QStringList{"2", "place", "saved", "2"}
-            << QStringList{"teamColumn", "rebuild+tree", "enableKind", "kind1", "rebuild+tree", "stats"}
+            << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind1", "storeGroup", "rebuild+tree", "stats"}
             << "DM DT AL PT";
         QTest::newRow("place change served by statistics")
             << QStringList{"1", "2", "place", "2", "1"}
-            << QStringList{"convert", "rebuild+tree", "teamColumn", "rebuild", "enableKind",
-                           "kind1",   "rebuild+tree", "stats",      "convert"}
+            << QStringList{"convert", "rebuild+tree", "teamColumn", "storeGroup", "rebuild", "enableKind",
+                           "kind1",   "storeGroup", "rebuild+tree", "stats", "convert"}
             << "DM DT AL";
     }
     void sequence() {
@@ -210,6 +216,32 @@ private slots:
                 tabPanelChange(step.toInt(), m_app, host);
             }
         }
+        QCOMPARE(host.calls, calls);
+        QCOMPARE(flags(m_app), after);
+    }
+
+    // Storing the shown group rewrites a place: the statistics page re-seeds before it counts, on the
+    // first visit as on a later one, and leaves no re-seeding behind.
+    void placeRewrittenByTheStoreIsSeededFirst_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("first visit") << kStart
+                                     << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind1"}
+                                     << "DT PT";
+        QTest::newRow("after a group goal")
+            << "DM DG SA" << QStringList{"storeGroup", "rebuild+tree", "stats"} << "DM DT AL";
+        QTest::newRow("after a knockout goal")
+            << "DT SA" << QStringList{"storeGroup", "rebuild+tree", "stats"} << "DM DT AL";
+    }
+    void placeRewrittenByTheStoreIsSeededFirst() {
+        QFETCH(QString, before);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, after);
+        setFlags(m_app, before);
+        Recorder host(m_app);
+        host.storeRewritesPlace = true;
+        tabPanelChange(TabSwitch::Statistics, m_app, host);
         QCOMPARE(host.calls, calls);
         QCOMPARE(flags(m_app), after);
     }

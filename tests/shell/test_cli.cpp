@@ -104,37 +104,72 @@ void TestCli::withoutDisplay_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("display");  // DISPLAY
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
     QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: zarvik"
+                          << ""
                           << ""
                           << "";
     QTest::newRow("help after Qt's own options")
         << QStringList{"-reverse", "-style", "fusion", "--help"} << 0 << "Usage: zarvik"
         << ""
+        << ""
         << "";
     QTest::newRow("bad option") << QStringList{"--bogus"} << 2 << ""
                                 << "zarvik: unknown argument: --bogus\nUsage: zarvik"
+                                << ""
                                 << "";
     QTest::newRow("normal start") << QStringList{} << 1 << ""
                                   << "zarvik: no display to show the window on (neither DISPLAY nor "
                                      "WAYLAND_DISPLAY is set)\n"
+                                  << ""
                                   << "";
     // A display that is named but has no server behind it.
     QTest::newRow("unreachable display") << QStringList{} << 1 << ""
                                          << "zarvik: cannot open the display \":7391\"\n"
-                                         << ":7391";
+                                         << ":7391"
+                                         << "";
     QTest::newRow("bad option, unreachable display") << QStringList{"--bogus"} << 2 << ""
                                                      << "zarvik: unknown argument: --bogus\nUsage: zarvik"
-                                                     << ":7391";
+                                                     << ":7391"
+                                                     << "";
+    // The X11 plugin's own option wins over DISPLAY, and is what cannot be opened.
+    QTest::newRow("display given on the command line")
+        << QStringList{"-display", ":7392"} << 1 << ""
+        << "zarvik: cannot open the display \":7392\"\n"
+        << ":7391"
+        << "";
+    QTest::newRow("display given on the command line alone")
+        << QStringList{"-display", ":7392"} << 1 << ""
+        << "zarvik: cannot open the display \":7392\"\n"
+        << ""
+        << "";
+    // A platform plugin that is not there is no display problem.
+    QTest::newRow("no such platform plugin")
+        << QStringList{} << 1 << ""
+        << "zarvik: the platform plugin \"nosuchplugin\" named by QT_QPA_PLATFORM does not exist (there are: "
+        << ":7391"
+        << "nosuchplugin";
+    QTest::newRow("no such platform plugin on the command line")
+        << QStringList{"-platform", "nosuch:arg=1"} << 1 << ""
+        << "zarvik: the platform plugin \"nosuch:arg=1\" named by -platform does not exist (there are: "
+        << ":7391"
+        << "xcb";
+    QTest::newRow("a missing plugin, then X11 on an unreachable display")
+        << QStringList{} << 1 << ""
+        << "zarvik: cannot open the display \":7391\"\n"
+        << ":7391"
+        << "nosuchplugin;xcb";
 }
 
-// Without any display the options are still read; a start says why it cannot show a window.
+// Without any display the options are still read; a start says why it cannot show a window, in one line.
 void TestCli::withoutDisplay() {
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
     QFETCH(QString, display);
+    QFETCH(QString, platform);
     QTemporaryDir dir;
     const QString dataDir = dir.filePath(QStringLiteral("data"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -144,6 +179,9 @@ void TestCli::withoutDisplay() {
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)));
         env.insert(QStringLiteral("DISPLAY"), display);
     }
+    if (!platform.isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X7392")));
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(ZARVIK_BINARY), args + QStringList{QStringLiteral("--data-dir"), dataDir});
@@ -154,8 +192,10 @@ void TestCli::withoutDisplay() {
     const QString stdErr = QString::fromLocal8Bit(p.readAllStandardError());
     QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
     QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
-    if (status == 1)
-        QCOMPARE(stdErr, err);
+    if (status == 1) {
+        QCOMPARE(stdErr.count(u'\n'), 1);
+        QVERIFY(stdErr.endsWith(u'\n'));
+    }
     QVERIFY(!QFile::exists(dataDir));
 }
 

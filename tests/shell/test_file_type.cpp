@@ -97,6 +97,17 @@ void TestFileType::mimeType_data() {
     updated.replace(0, updated.indexOf('\n'),
                     "http://mirror.example/zarvik/downloads/v1.3/<->1.3<->zarvikonlinedb");
     QTest::newRow("header of an online update") << "updated.tdb" << updated << ours << false;
+    QTest::newRow("online file with CR LF") << "crlf.tdb" << QByteArray(updated).replace("\n", "\r\n") << ours
+                                            << false;
+    QTest::newRow("online file with CR") << "cr.tdb" << QByteArray(updated).replace('\n', '\r') << ours << false;
+    // What the rule matches: the separator and the marker ending a line that starts in the first 400
+    // bytes. It cannot tell line 1 from a later line there.
+    QTest::newRow("marker amid a line")
+        << "fields.tdb" << QByteArray("http://x.example/<->1.2<->zarvikonlinedb<->more\nline 2\n") << text << false;
+    QTest::newRow("marker ending a later line near the start")
+        << "later.tdb" << QByteArray("title\nhttp://x.example/<->1.2<->zarvikonlinedb\n") << ours << false;
+    QTest::newRow("header line past the first 400 bytes")
+        << "long.tdb" << "http://" + QByteArray(400, 'a') + "/<->1.2<->zarvikonlinedb\nline 2\n" << text << false;
     QTest::newRow("database with a text extension") << "results.txt" << m_english << text << false;
     // Other programs' files that share the extension.
     QByteArray noise(4096, Qt::Uninitialized);

@@ -2,22 +2,24 @@
 
 #include "core/data/app.h"
 
-std::optional<QString> GuardedCredentialStore::readPassword() {
+ICredentialStore::Entry GuardedCredentialStore::readPassword(const QString& key) {
     if (m_app.ProxyServer.isEmpty())
-        return std::nullopt;
-    std::optional<QString> stored = m_inner.readPassword();
-    m_known = stored.value_or(QString());
+        return {}; // not asked
+    const Entry stored = m_inner.readPassword(key);
+    // A store out of reach counts as empty, so that a save without a password does not wait for it.
+    m_known.insert(key, stored.password);
     return stored;
 }
 
-bool GuardedCredentialStore::writePassword(const QString& password) {
-    if (m_known && *m_known == password)
+bool GuardedCredentialStore::writePassword(const QString& key, const QString& password) {
+    const auto known = m_known.constFind(key);
+    if (known != m_known.constEnd() && *known == password)
         return true;
     // An empty password with nothing known to delete: nothing to do.
-    if (!m_known && password.isEmpty() && m_app.ProxyServer.isEmpty())
+    if (known == m_known.constEnd() && password.isEmpty() && m_app.ProxyServer.isEmpty())
         return true;
-    if (!m_inner.writePassword(password))
+    if (!m_inner.writePassword(key, password))
         return false;
-    m_known = password;
+    m_known.insert(key, password);
     return true;
 }

@@ -102,9 +102,14 @@ public:
     // A non-empty field 5 (older files) is the unpadded Base64 password: it becomes ProxyPassword, goes
     // into the credential store at once, Riga(3) is rebuilt without it and, when the store took it, the
     // file is rewritten so the password leaves the disk. Otherwise the password comes from the store
-    // (empty when there is none or the store cannot be reached). False when that rewrite failed
-    // (lastError says why): the file is as it was and DatiModificati is raised, so it is written again.
+    // (empty when there is none or the store cannot be reached), under the key of the proxy server and
+    // user name now set; with a proxy server set, the single entry of older versions moves to that key
+    // when it has none. False when that rewrite failed (lastError says why): the file is as it was and
+    // DatiModificati is raised, so it is written again.
     bool ApplicaRigaImpostazioni();
+    // The credential-store key of the proxy password: that of the proxy server and user name as the
+    // settings line holds them (CredentialKeys::proxyPassword). A save writes or removes this entry only.
+    QString proxyPasswordKey() const;
 
     // The one limit of a time difference, whether typed in the main window's hours fields or the
     // time-zone dialog, read from the settings line or found on a time-zone page (at most 26 hours
@@ -154,6 +159,8 @@ public:
     ICredentialStore* credentials = nullptr; // not owned
 
 private:
+    QString storedProxyPassword();
+
     static App* s_current;
     std::unique_ptr<QLockFile> m_databaseLock;
 };

@@ -312,7 +312,7 @@ bool App::ScriviDatabase() {
         return false;
     }
     // A store that cannot be reached costs the password of the next run only, never the results.
-    const bool stored = !credentials || credentials->writePassword(ProxyPassword);
+    const bool stored = !credentials || credentials->writePassword(proxyPasswordKey(), ProxyPassword);
     proxyPasswordNotStored = !stored && !ProxyPassword.isEmpty();
     return true;
 }
@@ -361,11 +361,14 @@ bool App::ApplicaRigaImpostazioni() {
     if (!legacy.isEmpty()) {
         const auto decoded =
             QByteArray::fromBase64Encoding(legacy.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (decoded) {
+        // A field that decodes to nothing ("c") holds no password: it would only remove the entry that
+        // the store path below reads, so that the next start would read another password.
+        if (decoded && !decoded.decoded.isEmpty()) {
             ProxyPassword = QString::fromLatin1(*decoded);
             AggiornaRigaImpostazioni();
             // The file keeps the old line until the store holds the password, so it is never lost.
-            if (credentials && credentials->writePassword(ProxyPassword) && !ScriviDatabase()) {
+            if (credentials && credentials->writePassword(proxyPasswordKey(), ProxyPassword) &&
+                !ScriviDatabase()) {
                 // Still on disk: the next save, or the close prompt, writes the line without it.
                 DatiModificati = true;
                 return false;
@@ -373,7 +376,27 @@ bool App::ApplicaRigaImpostazioni() {
             return true;
         }
     }
-    const std::optional<QString> stored = credentials ? credentials->readPassword() : std::nullopt;
-    ProxyPassword = stored.value_or(QString());
+    ProxyPassword = storedProxyPassword();
     return true;
+}
+
+QString App::proxyPasswordKey() const {
+    return CredentialKeys::proxyPassword(cleanSettingsField(ProxyServer), cleanSettingsField(ProxyUserName));
+}
+
+QString App::storedProxyPassword() {
+    if (!credentials)
+        return {};
+    using Status = ICredentialStore::Status;
+    const QString key = proxyPasswordKey();
+    const ICredentialStore::Entry own = credentials->readPassword(key);
+    if (own.status != Status::Missing || ProxyServer.isEmpty())
+        return own.password;
+    // The single entry of older versions goes to the first proxy that finds no entry of its own.
+    const ICredentialStore::Entry old = credentials->readPassword(CredentialKeys::kLegacy);
+    if (old.status != Status::Found)
+        return {};
+    if (credentials->writePassword(key, old.password))
+        credentials->writePassword(CredentialKeys::kLegacy, QString());
+    return old.password;
 }

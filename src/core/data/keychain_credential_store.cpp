@@ -5,16 +5,16 @@
 #include <qt6keychain/keychain.h>
 
 const QString KeychainCredentialStore::kService = QStringLiteral("Zarvik");
-const QString KeychainCredentialStore::kKey = QStringLiteral("ProxyPassword");
 
 namespace {
 
 // Runs the job in a local loop for at most timeoutMs. The job deletes itself when it ends, also after a
 // time-out, so nothing here outlives this call.
-template <typename Job, typename OnDone> bool runJob(Job* job, int timeoutMs, OnDone onDone) {
+template <typename Job, typename OnDone>
+bool runJob(Job* job, const QString& key, int timeoutMs, OnDone onDone) {
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
-    job->setKey(KeychainCredentialStore::kKey);
+    job->setKey(key);
     QEventLoop loop;
     bool finished = false;
     QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job*) {
@@ -33,27 +33,29 @@ template <typename Job, typename OnDone> bool runJob(Job* job, int timeoutMs, On
 
 KeychainCredentialStore::KeychainCredentialStore(int timeoutMs) : m_timeoutMs(timeoutMs) {}
 
-std::optional<QString> KeychainCredentialStore::readPassword() {
-    std::optional<QString> result;
+ICredentialStore::Entry KeychainCredentialStore::readPassword(const QString& key) {
+    Entry result;
     auto* job = new QKeychain::ReadPasswordJob(kService);
-    runJob(job, m_timeoutMs, [&](QKeychain::ReadPasswordJob* j) {
+    runJob(job, key, m_timeoutMs, [&](QKeychain::ReadPasswordJob* j) {
         if (j->error() == QKeychain::NoError)
-            result = j->textData();
+            result = {Status::Found, j->textData()};
+        else if (j->error() == QKeychain::EntryNotFound)
+            result.status = Status::Missing;
     });
     return result;
 }
 
-bool KeychainCredentialStore::writePassword(const QString& password) {
+bool KeychainCredentialStore::writePassword(const QString& key, const QString& password) {
     bool ok = false;
     if (password.isEmpty()) {
         auto* job = new QKeychain::DeletePasswordJob(kService);
-        runJob(job, m_timeoutMs, [&](QKeychain::DeletePasswordJob* j) {
+        runJob(job, key, m_timeoutMs, [&](QKeychain::DeletePasswordJob* j) {
             ok = j->error() == QKeychain::NoError || j->error() == QKeychain::EntryNotFound;
         });
     } else {
         auto* job = new QKeychain::WritePasswordJob(kService);
         job->setTextData(password);
-        runJob(job, m_timeoutMs,
+        runJob(job, key, m_timeoutMs,
                [&](QKeychain::WritePasswordJob* j) { ok = j->error() == QKeychain::NoError; });
     }
     return ok;

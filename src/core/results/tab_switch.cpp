@@ -35,10 +35,14 @@ void knockoutPage(App& app, Host& host) {
     }
 }
 
+// Storing the shown group writes the placeholder its popup shows for a place that names no team of the
+// group, and asks for a re-seeding; so it comes before the bracket is built, or the count would hold a
+// team the same visit then takes out of the round of 16.
 void statisticsPage(App& app, Host& host) {
     if (app.PrimoClickSulleStatistiche) {
         app.PrimoClickSulleStatistiche = false;
         host.disegnaTabellaSquadreStat();
+        host.aggiornaDatiGruppo();
         rebuildKeepingSaved(app, host);
         app.TabelloneDaAggiornare = false;
         app.AlberoTabelloneDaAggiornare = false;
@@ -49,6 +53,7 @@ void statisticsPage(App& app, Host& host) {
     }
     if (!app.StatisticheDaAggiornare)
         return;
+    host.aggiornaDatiGruppo();
     // A pending re-seeding comes first, so the statistics never count the round of 16 of old places.
     if (app.TabelloneDaAggiornare) {
         host.aggiornaTabellone();

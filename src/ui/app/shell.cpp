@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -66,19 +67,83 @@ void reportOpenElsewhere(const App& app) {
                   .arg(path, lock));
 }
 
-// Messages while the platform starts are held back: no display, or one that is named but cannot be
-// reached, ends in Qt's fatal message and abort, which is said in one line instead; otherwise they pass
-// on unchanged.
+// Messages while the platform starts are held back: no display, one that is named but cannot be
+// reached, or a platform plugin that is not there ends in Qt's fatal message and abort, which is said in
+// one line instead; otherwise they pass on unchanged.
 QtMessageHandler g_previousHandler = nullptr;
 QStringList g_heldMessages;
+
+// What the platform is asked for, taken before Qt's application object removes its options.
+struct PlatformRequest {
+    QByteArray plugins; // "-platform" or else QT_QPA_PLATFORM: names joined by ";", each maybe with ":args"
+    const char* pluginsFrom = nullptr;
+    QByteArray display; // "-display" (the X11 plugin's option) or else DISPLAY
+};
+PlatformRequest g_request;
+
+// The value of one of Qt's options ("-name value" or "--name value"; the last one counts, as in Qt).
+QByteArray qtOptionValue(int argc, char** argv, const char* name) {
+    QByteArray value;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char* arg = argv[i];
+        if (arg[0] == '-' && arg[1] == '-')
+            ++arg;
+        if (arg[0] == '-' && std::strcmp(arg + 1, name) == 0)
+            value = argv[++i];
+    }
+    return value;
+}
+
+PlatformRequest platformRequest(int argc, char** argv) {
+    PlatformRequest r;
+    r.plugins = qtOptionValue(argc, argv, "platform");
+    r.pluginsFrom = "-platform";
+    if (r.plugins.isEmpty()) {
+        r.plugins = qgetenv("QT_QPA_PLATFORM");
+        r.pluginsFrom = "QT_QPA_PLATFORM";
+    }
+    r.display = qtOptionValue(argc, argv, "display");
+    if (r.display.isEmpty())
+        r.display = qgetenv("DISPLAY");
+    return r;
+}
+
+// The plugins Qt's fatal message lists as there; empty when it lists none.
+QStringList availablePlugins(const QString& fatal) {
+    const QLatin1String intro("Available platform plugins are: ");
+    const qsizetype at = fatal.indexOf(intro);
+    if (at < 0)
+        return {};
+    QString list = fatal.mid(at + intro.size()).section(u'\n', 0, 0).trimmed();
+    if (list.endsWith(u'.'))
+        list.chop(1);
+    return list.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+}
+
+// True when plugins were asked for by name and Qt has none of them.
+bool noneOfThePluginsIsThere(const QString& fatal) {
+    const QStringList available = availablePlugins(fatal);
+    if (g_request.plugins.isEmpty() || available.isEmpty())
+        return false;
+    for (const QByteArray& entry : g_request.plugins.split(';')) {
+        const QString name = QString::fromLocal8Bit(entry.split(':').first()).trimmed().toLower();
+        if (!name.isEmpty() && available.contains(name))
+            return false;
+    }
+    return true;
+}
 
 void holdPlatformMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
         g_heldMessages.append(qFormatLogMessage(type, context, message));
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
-    if (!display.isEmpty())
+    const QByteArray& display = g_request.display;
+    if (noneOfThePluginsIsThere(message))
+        std::fprintf(stderr, "zarvik: the platform plugin \"%s\" named by %s does not exist (there are: %s)\n",
+                     g_request.plugins.constData(), g_request.pluginsFrom,
+                     qPrintable(availablePlugins(message).join(QStringLiteral(", "))));
+    else if (!display.isEmpty())
         std::fprintf(stderr, "zarvik: cannot open the display \"%s\"\n", display.constData());
     else if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         std::fputs("zarvik: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
@@ -120,6 +185,7 @@ int run(int argc, char** argv, const RunHooks& hooks) {
     case ParseResult::Run:
         break;
     }
+    g_request = platformRequest(argc, argv);
     g_previousHandler = qInstallMessageHandler(holdPlatformMessages);
     ZarvikApplication qapp(argc, argv);
     releasePlatformMessages();

@@ -120,10 +120,13 @@ void HttpClient::finish() {
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError e = reply->error();
-    // A status error (404, 500, 401...) is a page like any other; the dialog decides what it means.
+    // A status error (404, 500, 401...) is a page like any other; the dialog decides what it means. The
+    // same errors on a status of success are Qt's own verdict on the body (a compressed body that would
+    // inflate past Qt's limit, or does not inflate at all): no page came.
     const bool statusError =
-        (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
-        (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+        status.toInt() >= 400 &&
+        ((e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
+         (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError));
     if (status.isValid() && (e == QNetworkReply::NoError || statusError)) {
         emit pageReceived(url, status.toInt(), reply->readAll());
         return;
