@@ -11,7 +11,6 @@ class ICredentialStore;
 class QLockFile;
 class StatisticsRunner;
 
-constexpr int kDatabaseLines = 329;
 // Element n is line n of the results database; element 0 is never used.
 using DatabaseLines = std::array<QString, kDatabaseLines + 1>;
 
