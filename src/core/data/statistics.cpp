@@ -129,18 +129,14 @@ StatsInput statisticsSnapshot(const App& app, int kind) {
     return in;
 }
 
-void showStatistics(const App& app, const StatsTable& table) {
-    IStatsView* view = app.statsView;
-    if (!view)
+void App::CalcolaStatistiche(const StatsInput& snapshot) {
+    if (!statsView)
         return;
+    const StatsTable table = computeStatistics(snapshot);
     for (int i = 0; i < kStatRows; ++i) {
         for (int col = 0; col < kStatColumnCount; ++col)
-            view->setCell(static_cast<StatColumn>(col), i, table[col][i]);
+            statsView->setCell(static_cast<StatColumn>(col), i, table[col][i]);
     }
-}
-
-void App::CalcolaStatistiche(int kind) {
-    showStatistics(*this, computeStatistics(statisticsSnapshot(*this, kind)));
 }
 
 void App::DisegnaTabellaSquadreStat() {
