@@ -12,15 +12,15 @@ namespace {
 
 // A database in use: every group goal and knockout score entered.
 void fillResults(App& app) {
+    using namespace DatabaseLayout;
     app.Riga = app.righeDatabaseIniziale();
     for (int g = 1; g <= 8; ++g) {
         for (int m = 0; m < 6; ++m) {
-            const int b = 31 * g - 26 + 5 * m;
-            app.Riga[b + 3] = QString::number((g + m) % 4);
-            app.Riga[b + 4] = QString::number((g * m) % 3);
+            app.Riga[matchLine(g, m, Goals1)] = QString::number((g + m) % 4);
+            app.Riga[matchLine(g, m, Goals2)] = QString::number((g * m) % 3);
         }
     }
-    for (int n = 294; n <= 329; ++n)
+    for (int n = goalLine(Round::Ottavi, 0); n <= kDatabaseLines; ++n)
         app.Riga[n] = QString::number(n % 5);
 }
 
@@ -96,13 +96,9 @@ void BM_Statistics(benchmark::State& state) {
     fillResults(app);
     StatsInput in = statisticsSnapshot(app, static_cast<int>(state.range(0)));
     // The name column and a complete bracket, as the page holds them.
-    for (int g = 1; g <= 8; ++g) {
-        const int k = g - 1;
-        in.names[4 * k] = app.Riga[31 * g - 25];
-        in.names[4 * k + 1] = app.Riga[31 * g - 24];
-        in.names[4 * k + 2] = app.Riga[31 * g - 20];
-        in.names[4 * k + 3] = app.Riga[31 * g - 19];
-    }
+    for (int g = 1; g <= 8; ++g)
+        for (int t = 0; t < 4; ++t)
+            in.names[4 * (g - 1) + t] = app.Riga[DatabaseLayout::teamLine(g, t)];
     for (int i = 0; i < 16; ++i)
         in.knockout[i] = {in.names[(2 * i) % 32], in.names[(2 * i + 5) % 32], QStringLiteral("2"),
                           QStringLiteral("1")};

@@ -2,7 +2,7 @@
 // and a whole re-seeding and re-evaluation; the in-memory evaluation for comparison.
 #include "main_window_bench.h"
 
-#include "core/results/bracket_cascade.h"
+#include "../tests/support/bracket_board.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
@@ -18,7 +18,7 @@ Window1* g_window = nullptr;
 void fillTournament() {
     for (int g = 1; g <= 8; ++g)
         for (int k = 0; k < 4; ++k)
-            g_app->Riga[Bracket::placeLine(g, k)] = g_app->Riga[31 * g - 25 + (k % 2) + 5 * (k / 2)];
+            g_app->Riga[DatabaseLayout::placeLine(g, k)] = g_app->Riga[DatabaseLayout::teamLine(g, k)];
     for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
         for (int i = 0; i < roundFieldCount(r); ++i)
             g_window->setScoreText(r, i, i % 2 ? QStringLiteral("1") : QStringLiteral("2"));
@@ -57,7 +57,7 @@ void BM_EvaluateInMemory(benchmark::State& state) {
     Bracket::Snapshot s;
     for (int g = 1; g <= 8; ++g)
         for (int k = 0; k < 4; ++k)
-            s.places[4 * (g - 1) + k] = g_app->Riga[Bracket::placeLine(g, k)];
+            s.places[4 * (g - 1) + k] = g_app->Riga[DatabaseLayout::placeLine(g, k)];
     for (int k = 0; k < 32; ++k)
         s.goals[k] = k % 2 ? QStringLiteral("1") : QStringLiteral("2");
     const Bracket::Texts texts{g_app->DaStabilireTxt, g_app->MsgPareggioImpossibile};

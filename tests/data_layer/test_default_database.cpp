@@ -117,7 +117,7 @@ private slots:
                 : QStringList{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
         for (int g = 1; g <= 8; ++g) {
             for (int m = 0; m < 6; ++m) {
-                const QString text = lines[31 * g - 26 + 5 * m];
+                const QString text = lines[DatabaseLayout::matchLine(g, m)];
                 QString spaced = text;
                 spaced.replace(u',', u' ');
                 const QStringList words = spaced.split(u' ');
@@ -145,15 +145,15 @@ private slots:
         const DatabaseLines lines = app.righeDatabaseIniziale();
         QSet<QString> all;
         for (int g = 1; g <= 8; ++g) {
-            const QStringList four = {lines[31 * g - 25], lines[31 * g - 24], lines[31 * g - 20],
-                                      lines[31 * g - 19]};
+            QStringList four;
+            for (int t = 0; t < 4; ++t)
+                four << lines[DatabaseLayout::teamLine(g, t)];
             QCOMPARE(QSet<QString>(four.begin(), four.end()).size(), 4);
             for (const QString& team : four) {
                 int played = 0;
-                for (int m = 0; m < 6; ++m) {
-                    const int b = 31 * g - 26 + 5 * m;
-                    played += (lines[b + 1] == team) + (lines[b + 2] == team);
-                }
+                for (int m = 0; m < 6; ++m)
+                    played += (lines[DatabaseLayout::matchLine(g, m, DatabaseLayout::Team1)] == team) +
+                              (lines[DatabaseLayout::matchLine(g, m, DatabaseLayout::Team2)] == team);
                 QCOMPARE(played, 3);
                 QVERIFY2(!app.AssegnaBandiera(team).isEmpty(), qPrintable(team));
                 all.insert(team);

@@ -148,7 +148,8 @@ private slots:
         for (int r = 0; r < kRoundCount; ++r) {
             const Round round = static_cast<Round>(r);
             for (int i = 0; i < roundFieldCount(round); ++i) {
-                f.app.Riga[roundFirstLine(round) + i] = QStringLiteral("%1").arg(roundFirstLine(round) + i);
+                const int line = DatabaseLayout::goalLine(round, i);
+                f.app.Riga[line] = QString::number(line);
                 expectedOrder << QStringLiteral("%1/%2").arg(r).arg(i);
             }
         }

@@ -185,19 +185,19 @@ private slots:
         knockout.scores[int(Round::Terzo)][0] = QStringLiteral("3");
         knockout.scores[int(Round::Terzo)][1] = QStringLiteral("0");
 
-        app.CalcolaStatistiche(0);
+        app.CalcolaStatistiche(statisticsSnapshot(app, 0));
         QCOMPARE(stats.cellWrites, kStatRows * kStatColumnCount);
         QCOMPARE(stats.cell(StatColumn::Punti, 0), QStringLiteral("3"));
         QCOMPARE(stats.cell(StatColumn::Sconfitte, 2), QStringLiteral("1"));
         QCOMPARE(stats.cell(StatColumn::Giocate, 28), QStringLiteral("0"));
 
-        app.CalcolaStatistiche(1);
+        app.CalcolaStatistiche(statisticsSnapshot(app, 1));
         QCOMPARE(stats.cell(StatColumn::Punti, 0), QString());
         QCOMPARE(stats.cell(StatColumn::Pareggi, 0), QStringLiteral("1"));
         QCOMPARE(stats.cell(StatColumn::Pareggi, 28), QStringLiteral("1"));
         QCOMPARE(stats.cell(StatColumn::Giocate, 2), QString());
 
-        app.CalcolaStatistiche(2);
+        app.CalcolaStatistiche(statisticsSnapshot(app, 2));
         QCOMPARE(stats.cell(StatColumn::Giocate, 0), QStringLiteral("2"));
         QCOMPARE(stats.cell(StatColumn::RetiFatte, 0), QStringLiteral("3"));
         QCOMPARE(stats.cell(StatColumn::Giocate, 2), QStringLiteral("1"));

@@ -1,4 +1,4 @@
-#include "core/results/bracket_cascade.h"
+#include "../support/bracket_board.h"
 #include "results_test_util.h"
 
 #include <QRandomGenerator>
@@ -29,9 +29,10 @@ bool sameCI(const QString& a, const QString& b) {
 
 Oracle oracle(const Snapshot& s, const Texts& t) {
     Oracle o;
+    // A1-B2, C1-D2, E1-F2, G1-H2, then B1-A2, D1-C2, F1-E2, H1-G2.
     for (int i = 0; i < 16; ++i) {
-        const int line = kSeedLine[i] - 249; // five lines per group, the fifth unused
-        o.r16[i] = s.places[4 * (line / 5 - 1) + line % 5];
+        const int group = i < 8 ? i : (i - 8) ^ 1;
+        o.r16[i] = s.places[4 * group + i % 2];
     }
     auto match = [&](bool firstRound, const QString& g0, const QString& g1, const QString& c0,
                      const QString& c1, QString& w, QString* l) {
@@ -110,32 +111,14 @@ int fieldOfGoal(int k) {
 }
 
 // A board with its flags, driven like the main window drives its controls.
-struct Rig {
-    explicit Rig(const QString& language) : texts(textsOf(language)), riga(kDatabaseLines + 1) {
-        env.datiTabelloneModificati = &datiTabellone;
-        env.statisticheDaAggiornare = &statistiche;
-        env.datiModificati = &modificati;
-        env.sospendi = &sospendi;
-        env.albero = &albero;
-        env.daStabilire = &texts.daStabilire;
-        env.pareggio = &texts.pareggio;
-        env.riga = riga.data();
-    }
-    void setPlaces(const Snapshot& s) {
-        for (int g = 0; g < 8; ++g)
-            for (int k = 0; k < 4; ++k)
-                riga[placeLine(g + 1, k)] = s.places[4 * g + k];
-    }
+struct Rig : LocalState {
+    explicit Rig(const QString& language) : LocalState(textsOf(language)) {}
     void type(Round r, int i, const QString& goals) {
         board.at(r, i).goals = goals;
         cascade().goalChanged(r, i);
     }
     Cascade cascade() { return Cascade(env, board); }
 
-    Texts texts;
-    std::vector<QString> riga;
-    bool datiTabellone = false, statistiche = false, modificati = false, sospendi = false, albero = true;
-    Env env;
     Board board;
 };
 

@@ -1,4 +1,4 @@
-#include "core/results/bracket_cascade.h"
+#include "../support/bracket_board.h"
 #include "core/results/bracket_rules.h"
 #include "results_test_util.h"
 
@@ -265,7 +265,8 @@ private slots:
                 s.places[4 * g + k] = QString(QChar(u'A' + g)) + QString::number(k + 1);
         const Board b = evaluate(s, textsOf("EN"));
         QCOMPARE(b.caption(Round::Ottavi, slot), place);
-        QCOMPARE(kSeedLine[slot], placeLine(place[0].unicode() - u'A' + 1, place[1].digitValue() - 1));
+        QCOMPARE(kSeedLine[slot],
+                 DatabaseLayout::placeLine(place[0].unicode() - u'A' + 1, place[1].digitValue() - 1));
     }
 };
 

@@ -175,22 +175,19 @@ private slots:
     void placePopupSpan_data() {
         QTest::addColumn<int>("member");
         QTest::addColumn<int>("left");
-        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("newLeft");
         QTest::addColumn<int>("newWidth");
-        QTest::newRow("en first") << 0 << 150 << "EN" << 150 << 150;
-        QTest::newRow("en second") << 1 << 300 << "en" << 300 << 150;
-        QTest::newRow("en third") << 2 << 452 << "EN" << 432 << 150;
-        QTest::newRow("en fourth") << 3 << 452 << "EN" << 432 << 150;
-        QTest::newRow("it third") << 2 << 452 << "IT" << 452 << 130;
+        QTest::newRow("first") << 0 << 150 << 150 << 150;
+        QTest::newRow("second") << 1 << 300 << 300 << 150;
+        QTest::newRow("third") << 2 << 452 << 432 << 150;
+        QTest::newRow("fourth") << 3 << 452 << 432 << 150;
     }
     void placePopupSpan() {
         QFETCH(int, member);
         QFETCH(int, left);
-        QFETCH(QString, language);
         QFETCH(int, newLeft);
         QFETCH(int, newWidth);
-        const Span s = PageRules::placePopupSpan(member, {left, 130}, language);
+        const Span s = PageRules::placePopupSpan(member, {left, 130});
         QCOMPARE(s.left, newLeft);
         QCOMPARE(s.width, newWidth);
     }

@@ -10,8 +10,8 @@
 class ICredentialStore;
 class QLockFile;
 class StatisticsRunner;
+struct StatsInput;
 
-constexpr int kDatabaseLines = 329;
 // Element n is line n of the results database; element 0 is never used.
 using DatabaseLines = std::array<QString, kDatabaseLines + 1>;
 
@@ -84,7 +84,9 @@ public:
     bool CreaNuovoDatabase();
     void LeggiRisultatiTabellone();
     void AggiornaRisultatiTabellone();
-    void CalcolaStatistiche(int kind);
+    // Counts the snapshot (statisticsSnapshot, taken when the count was asked for) and writes the seven
+    // columns of the statistics page.
+    void CalcolaStatistiche(const StatsInput& snapshot);
     int NumeroSquadra(const QString& name) const;
     void DisegnaTabellaSquadreStat();
     // False when the write failed; DatiModificati then stays True.

@@ -329,8 +329,9 @@ bool App::ComandoSalva() {
 
 void App::AggiornaRigaImpostazioni() {
     const int group = GruppoAttivo >= 1 && GruppoAttivo <= 8 ? GruppoAttivo : 1;
-    Riga[3] = QString::number(group) + kSeparator + hoursText(TimeZoneSecondsDiff) + kSeparator +
-              cleanSettingsField(ProxyServer) + kSeparator + cleanSettingsField(ProxyUserName) + kSeparator;
+    Riga[DatabaseLayout::kSettingsLine] =
+        QString::number(group) + kSeparator + hoursText(TimeZoneSecondsDiff) + kSeparator +
+        cleanSettingsField(ProxyServer) + kSeparator + cleanSettingsField(ProxyUserName) + kSeparator;
 }
 
 void App::ImpostaFlagIniziali() {
@@ -348,7 +349,7 @@ void App::ImpostaFlagIniziali() {
 }
 
 bool App::ApplicaRigaImpostazioni() {
-    const QString line = Riga[3];
+    const QString line = Riga[DatabaseLayout::kSettingsLine];
     const qint64 group = TextRules::valInt(line);
     GruppoAttivo = group >= 1 && group <= 8 ? static_cast<int>(group) : 1;
     const QString sep = kSeparator;

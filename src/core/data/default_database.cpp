@@ -217,22 +217,22 @@ namespace DatabaseFile {
 const DatabaseLines& defaultTexts(bool italian) {
     static const auto build = [](bool it) {
         const Texts t(it);
+        using namespace DatabaseLayout;
         DatabaseLines lines;
-        lines[2] = t.activeGroup;
-        lines[252] = t.classification;
-        for (int g = 1; g <= 8; ++g) {
-            lines[31 * g - 27] = t.groupLabels[g - 1];
-            lines[5 * g + 248] = t.groupLabels[g - 1];
-            for (int m = 0; m < 6; ++m) {
-                const int i = (g - 1) * 6 + m;
-                const int b = 31 * g - 26 + 5 * m;
-                lines[b] = t.kickOffs[i];
-                lines[b + 1] = t.teams1[i];
-                lines[b + 2] = t.teams2[i];
+        lines[kActiveGroupLabelLine] = t.activeGroup;
+        lines[kStandingsLabelLine] = t.classification;
+        for (int g = 1; g <= kGroupCount; ++g) {
+            lines[groupLabelLine(g)] = t.groupLabels[g - 1];
+            lines[placesLabelLine(g)] = t.groupLabels[g - 1];
+            for (int m = 0; m < kGroupMatches; ++m) {
+                const int i = (g - 1) * kGroupMatches + m;
+                lines[matchLine(g, m, KickOff)] = t.kickOffs[i];
+                lines[matchLine(g, m, Team1)] = t.teams1[i];
+                lines[matchLine(g, m, Team2)] = t.teams2[i];
             }
         }
         for (int r = 0; r < kRoundCount; ++r)
-            lines[roundFirstLine(static_cast<Round>(r)) - 1] = t.knockout[r];
+            lines[roundLabelLine(static_cast<Round>(r))] = t.knockout[r];
         return lines;
     };
     static const DatabaseLines english = build(false);
@@ -247,12 +247,13 @@ DatabaseLines App::righeDatabaseIniziale() const {
     if (!italian && !isEnglish())
         return {};
     DatabaseLines lines = DatabaseFile::defaultTexts(italian);
+    using namespace DatabaseLayout;
     const QString sep = QStringLiteral("<->");
-    lines[1] = WebSiteURL + sep + AppVersion + sep + DocType;
-    lines[3] = QStringLiteral("1<->") + hoursText(TimeZoneSecondsDiff) + sep;
-    for (int g = 1; g <= 8; ++g) {
+    lines[kHeaderLine] = WebSiteURL + sep + AppVersion + sep + DocType;
+    lines[kSettingsLine] = QStringLiteral("1<->") + hoursText(TimeZoneSecondsDiff) + sep;
+    for (int g = 1; g <= kGroupCount; ++g) {
         for (int p = 0; p < 4; ++p)
-            lines[5 * g + 249 + p] = DaStabilireTxt;
+            lines[placeLine(g, p)] = DaStabilireTxt;
     }
     return lines;
 }

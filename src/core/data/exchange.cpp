@@ -2,18 +2,12 @@
 #include "core/data/app.h"
 #include "core/data/text_rules.h"
 
+using namespace DatabaseLayout;
+
 namespace {
 
 bool validGroup(int g) {
-    return g >= 1 && g <= 8;
-}
-
-int matchLine(int g, int m) {
-    return 31 * g - 26 + 5 * m;
-}
-
-int placeLine(int g, int p) {
-    return 5 * g + 249 + p;
+    return g >= 1 && g <= kGroupCount;
 }
 
 constexpr int kPopupRows = 5;
@@ -24,13 +18,12 @@ void App::LeggiDatiGruppo(int g) {
     if (!groupView || !validGroup(g))
         return;
     IGroupPageView& view = *groupView;
-    for (int m = 0; m < 6; ++m) {
-        const int b = matchLine(g, m);
-        view.setTesto(3 * m, Riga[b]);
-        view.setTesto(3 * m + 1, Riga[b + 1]);
-        view.setTesto(3 * m + 2, Riga[b + 2]);
-        view.setRisultato(2 * m, Riga[b + 3]);
-        view.setRisultato(2 * m + 1, Riga[b + 4]);
+    for (int m = 0; m < kGroupMatches; ++m) {
+        view.setTesto(3 * m, Riga[matchLine(g, m, KickOff)]);
+        view.setTesto(3 * m + 1, Riga[matchLine(g, m, Team1)]);
+        view.setTesto(3 * m + 2, Riga[matchLine(g, m, Team2)]);
+        view.setRisultato(2 * m, Riga[matchLine(g, m, Goals1)]);
+        view.setRisultato(2 * m + 1, Riga[matchLine(g, m, Goals2)]);
     }
 
     DisabilitaSensibilitaMenuQualifiche = true;
@@ -61,10 +54,9 @@ void App::AggiornaDatiGruppo(int g) {
     if (!groupView || !validGroup(g))
         return;
     const IGroupPageView& view = *groupView;
-    for (int m = 0; m < 6; ++m) {
-        const int b = matchLine(g, m);
-        Riga[b + 3] = TextRules::goalNormalForm(view.risultato(2 * m));
-        Riga[b + 4] = TextRules::goalNormalForm(view.risultato(2 * m + 1));
+    for (int m = 0; m < kGroupMatches; ++m) {
+        Riga[matchLine(g, m, Goals1)] = TextRules::goalNormalForm(view.risultato(2 * m));
+        Riga[matchLine(g, m, Goals2)] = TextRules::goalNormalForm(view.risultato(2 * m + 1));
     }
     for (int p = 0; p < 4; ++p) {
         QString place = view.menuClassificaSelectedText(p);
@@ -88,7 +80,7 @@ void App::LeggiRisultatiTabellone() {
     for (int r = 0; r < kRoundCount; ++r) {
         const Round round = static_cast<Round>(r);
         for (int i = 0; i < roundFieldCount(round); ++i)
-            knockoutView->setScoreText(round, i, Riga[roundFirstLine(round) + i]);
+            knockoutView->setScoreText(round, i, Riga[goalLine(round, i)]);
     }
 }
 
@@ -98,6 +90,6 @@ void App::AggiornaRisultatiTabellone() {
     for (int r = 0; r < kRoundCount; ++r) {
         const Round round = static_cast<Round>(r);
         for (int i = 0; i < roundFieldCount(round); ++i)
-            Riga[roundFirstLine(round) + i] = TextRules::goalNormalForm(knockoutView->scoreText(round, i));
+            Riga[goalLine(round, i)] = TextRules::goalNormalForm(knockoutView->scoreText(round, i));
     }
 }

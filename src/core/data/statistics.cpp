@@ -108,20 +108,18 @@ StatsInput statisticsSnapshot(const App& app, int kind) {
     in.kind = kind;
     in.notFixed = app.DaStabilireTxt;
     in.drawPlaceholder = app.MsgPareggioImpossibile;
-    for (int g = 1; g <= 8; ++g) {
-        for (int m = 0; m < 6; ++m) {
-            const int b = 31 * g - 26 + 5 * m;
-            in.group[(g - 1) * 6 + m] = {app.Riga[b + 1], app.Riga[b + 2], app.Riga[b + 3], app.Riga[b + 4]};
+    using namespace DatabaseLayout;
+    for (int g = 1; g <= kGroupCount; ++g) {
+        for (int m = 0; m < kGroupMatches; ++m) {
+            auto line = [&](MatchLine what) { return app.Riga[matchLine(g, m, what)]; };
+            in.group[(g - 1) * kGroupMatches + m] = {line(Team1), line(Team2), line(Goals1), line(Goals2)};
         }
     }
     if (const IKnockoutView* view = app.knockoutView) {
-        int pair = 0;
-        for (int r = 0; r < kRoundCount; ++r) {
-            const Round round = static_cast<Round>(r);
-            // The third-place and final rounds hold one match each.
-            for (int i = 0; i < roundFieldCount(round); i += 2)
-                in.knockout[pair++] = {view->teamCaption(round, i), view->teamCaption(round, i + 1),
-                                       view->scoreText(round, i), view->scoreText(round, i + 1)};
+        for (int m = 0; m < kKnockoutMatches; ++m) {
+            const auto [round, slot] = knockoutMatchSlots(m);
+            in.knockout[m] = {view->teamCaption(round, slot), view->teamCaption(round, slot + 1),
+                              view->scoreText(round, slot), view->scoreText(round, slot + 1)};
         }
     }
     if (const IStatsView* view = app.statsView) {
@@ -131,29 +129,22 @@ StatsInput statisticsSnapshot(const App& app, int kind) {
     return in;
 }
 
-void showStatistics(const App& app, const StatsTable& table) {
-    IStatsView* view = app.statsView;
-    if (!view)
+void App::CalcolaStatistiche(const StatsInput& snapshot) {
+    if (!statsView)
         return;
+    const StatsTable table = computeStatistics(snapshot);
     for (int i = 0; i < kStatRows; ++i) {
         for (int col = 0; col < kStatColumnCount; ++col)
-            view->setCell(static_cast<StatColumn>(col), i, table[col][i]);
+            statsView->setCell(static_cast<StatColumn>(col), i, table[col][i]);
     }
-}
-
-void App::CalcolaStatistiche(int kind) {
-    showStatistics(*this, computeStatistics(statisticsSnapshot(*this, kind)));
 }
 
 void App::DisegnaTabellaSquadreStat() {
     if (!statsView)
         return;
-    for (int g = 1; g <= 8; ++g) {
-        const int k = g - 1;
-        statsView->setTeamName(4 * k, Riga[31 * g - 25]);
-        statsView->setTeamName(4 * k + 1, Riga[31 * g - 24]);
-        statsView->setTeamName(4 * k + 2, Riga[31 * g - 20]);
-        statsView->setTeamName(4 * k + 3, Riga[31 * g - 19]);
+    for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g) {
+        for (int t = 0; t < 4; ++t)
+            statsView->setTeamName(4 * (g - 1) + t, Riga[DatabaseLayout::teamLine(g, t)]);
     }
     statsView->repaintFlagColumns();
 }

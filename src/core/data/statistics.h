@@ -26,7 +26,5 @@ using StatsTable = std::array<std::array<QString, kStatRows>, kStatColumnCount>;
 
 StatsTable computeStatistics(const StatsInput& input);
 
-// The snapshot of the current lines, bracket and name column.
+// The snapshot of the current lines, bracket and name column; App::CalcolaStatistiche counts it.
 StatsInput statisticsSnapshot(const App& app, int kind);
-// Writes the table to the statistics page, row by row.
-void showStatistics(const App& app, const StatsTable& table);

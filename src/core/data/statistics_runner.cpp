@@ -20,7 +20,7 @@ void StatisticsRunner::request(int kind) {
     QTimer::singleShot(0, this, [this, generation, snapshot = std::move(snapshot)] {
         if (generation != m_generation)
             return;
-        showStatistics(m_app, computeStatistics(snapshot));
+        m_app.CalcolaStatistiche(snapshot);
         m_applied = generation;
         if (IStatsView* view = m_app.statsView) {
             view->setBusyVisible(false);

@@ -1,6 +1,8 @@
 #pragma once
 // What the data layer reads and writes of the main window. Window1 implements these on its controls;
 // tests use fakes.
+#include "core/data/database_layout.h"
+
 #include <QString>
 
 // The groups page: Testo(0..17), Risultato(0..11), MenuClassifica(0..3), Bandiera(0..11).
@@ -20,41 +22,6 @@ public:
     virtual QString menuClassificaSelectedText(int p) const = 0;
     virtual void repaintBandiere() = 0;
 };
-
-// Knockout rounds in the order the database stores their goals.
-enum class Round { Ottavi = 0, Quarti, SemiFinali, Terzo, Finale };
-constexpr int kRoundCount = 5;
-constexpr int roundFieldCount(Round r) {
-    switch (r) {
-    case Round::Ottavi:
-        return 16;
-    case Round::Quarti:
-        return 8;
-    case Round::SemiFinali:
-        return 4;
-    case Round::Terzo:
-        return 2;
-    case Round::Finale:
-        return 2;
-    }
-    return 0;
-}
-// First database line of the round's goals: 294, 311, 320, 325, 328.
-constexpr int roundFirstLine(Round r) {
-    switch (r) {
-    case Round::Ottavi:
-        return 294;
-    case Round::Quarti:
-        return 311;
-    case Round::SemiFinali:
-        return 320;
-    case Round::Terzo:
-        return 325;
-    case Round::Finale:
-        return 328;
-    }
-    return 0;
-}
 
 // The knockout page: score fields Risultato<Round>(i) and team captions <Round>Squadra(i).
 class IKnockoutView {

@@ -231,18 +231,19 @@ QStringList knockoutPageLines(const std::array<MatchLine, 16>& matches, const st
     else if (language == Language::English)
         lines << QStringLiteral("Date\tMatches\tResults");
     struct Block {
+        Round round;
         const char* it;
         const char* en;
-        int first, count;
     };
-    const Block blocks[] = {{"Ottavi", "Round of 16", 0, 8},
-                            {"Quarti", "Quarterfinals", 8, 4},
-                            {"Semifinali", "Semifinals", 12, 2},
-                            {"Terzo ", "Third Place", 14, 1},
-                            {"Finale", "Final", 15, 1}};
+    const Block blocks[] = {{Round::Ottavi, "Ottavi", "Round of 16"},
+                            {Round::Quarti, "Quarti", "Quarterfinals"},
+                            {Round::SemiFinali, "Semifinali", "Semifinals"},
+                            {Round::Terzo, "Terzo ", "Third Place"},
+                            {Round::Finale, "Finale", "Final"}};
     for (const Block& b : blocks) {
         lines << tr2(language, b.it, b.en);
-        for (int k = b.first; k < b.first + b.count; ++k)
+        const int first = roundFirstMatch(b.round);
+        for (int k = first; k < first + roundMatchCount(b.round); ++k)
             lines << matchLine(matches[k]);
     }
     lines << tr2(language, "Classifica Fibale", "Final Rank");

@@ -6,13 +6,15 @@ namespace Schedule {
 
 namespace {
 
+namespace Layout = DatabaseLayout;
 using TextRules::equalsCI;
 
-bool groupKept(const QString& tag, const QString& team, const DatabaseLines& riga, int g, int line) {
+bool groupKept(const QString& tag, const QString& team, const DatabaseLines& riga, int g, int m) {
     if (equalsCI(tag, u"ALL") || equalsCI(tag, u"STAGE-1"))
         return true;
     if (equalsCI(tag, u"TEAM"))
-        return equalsCI(team, riga[line + 1]) || equalsCI(team, riga[line + 2]);
+        return equalsCI(team, riga[Layout::matchLine(g, m, Layout::Team1)]) ||
+               equalsCI(team, riga[Layout::matchLine(g, m, Layout::Team2)]);
     if (tag.size() >= 5 && equalsCI(QStringView(tag).left(5), u"GROUP"))
         return TextRules::val(QStringView(tag).right(1)) == g;
     return false;
@@ -35,32 +37,25 @@ void setTimes(Row& row, const Kickoff::Reading& reading, double seconds) {
 } // namespace
 
 QString roundTag(int m) {
-    if (m < 8)
-        return QStringLiteral("EIGHT");
-    if (m < 12)
-        return QStringLiteral("QUATER");
-    if (m < 14)
-        return QStringLiteral("SEMI");
-    if (m == 14)
-        return QStringLiteral("THIRD");
-    return QStringLiteral("FINAL");
+    static const char* const tags[kRoundCount] = {"EIGHT", "QUATER", "SEMI", "THIRD", "FINAL"};
+    return QString::fromLatin1(tags[int(knockoutMatchSlots(m).round)]);
 }
 
 std::vector<Row> rows(const Input& input, const QString& team, const QString& tag) {
     std::vector<Row> out;
     if (input.riga) {
         const DatabaseLines& riga = *input.riga;
-        for (int g = 1; g <= 8; ++g) {
-            for (int k = 0; k < 6; ++k) {
-                const int line = 31 * g - 26 + 5 * k;
-                if (!groupKept(tag, team, riga, g, line))
+        for (int g = 1; g <= Layout::kGroupCount; ++g) {
+            for (int k = 0; k < Layout::kGroupMatches; ++k) {
+                if (!groupKept(tag, team, riga, g, k))
                     continue;
+                auto line = [&](Layout::MatchLine what) { return riga[Layout::matchLine(g, k, what)]; };
                 Row row;
-                row.cells[Team1] = riga[line + 1];
-                row.cells[Team2] = riga[line + 2];
-                row.cells[Goals1] = riga[line + 3];
-                row.cells[Goals2] = riga[line + 4];
-                setTimes(row, Kickoff::readGroupText(riga[line], input.monthOf), input.seconds);
+                row.cells[Team1] = line(Layout::Team1);
+                row.cells[Team2] = line(Layout::Team2);
+                row.cells[Goals1] = line(Layout::Goals1);
+                row.cells[Goals2] = line(Layout::Goals2);
+                setTimes(row, Kickoff::readGroupText(line(Layout::KickOff), input.monthOf), input.seconds);
                 out.push_back(std::move(row));
             }
         }
@@ -96,9 +91,9 @@ std::vector<FilterRow> filterRows(const DatabaseLines& riga, bool italian) {
     out.push_back({pick("- Terzo posto", "- Third place"), QStringLiteral("THIRD")});
     out.push_back({pick("- Finale", "- Final"), QStringLiteral("FINAL")});
     out.push_back({QString(), QString(), true});
-    for (int g = 1; g <= 8; ++g)
-        for (int offset : {25, 24, 20, 19})
-            out.push_back({riga[31 * g - offset], QStringLiteral("TEAM")});
+    for (int g = 1; g <= Layout::kGroupCount; ++g)
+        for (int t = 0; t < 4; ++t)
+            out.push_back({riga[Layout::teamLine(g, t)], QStringLiteral("TEAM")});
     return out;
 }
 

@@ -20,8 +20,6 @@ struct KnockoutMatch {
     QString team1, team2, goals1, goals2;
 };
 
-// Eighth-finals 0..7, quarter-finals 8..11, semi-finals 12..13, third place 14, final 15.
-constexpr int kKnockoutMatches = 16;
 // The filter tag of knockout match m.
 QString roundTag(int m);
 

@@ -2,8 +2,6 @@
 
 #include "core/data/app.h"
 
-#include <vector>
-
 namespace Bracket {
 
 Env Env::of(App& app) {
@@ -113,31 +111,6 @@ void Cascade::aggiornaTabellone() {
     SuspendGuard guard(m_env.sospendi, !*m_env.albero);
     for (int i = 0; i < 16; i += 2)
         goalChanged(Round::Ottavi, i);
-}
-
-Board::Board() = default;
-
-Board evaluate(const Snapshot& snapshot, const Texts& texts, Board start) {
-    std::vector<QString> riga(kDatabaseLines + 1);
-    for (int g = 0; g < 8; ++g)
-        for (int k = 0; k < 4; ++k)
-            riga[placeLine(g + 1, k)] = snapshot.places[4 * g + k];
-    for (int k = 0; k < 32; ++k)
-        start.cells[k].goals = snapshot.goals[k];
-
-    bool datiTabellone = false, statistiche = false, modificati = false, sospendi = false;
-    const bool albero = true;
-    Env env;
-    env.datiTabelloneModificati = &datiTabellone;
-    env.statisticheDaAggiornare = &statistiche;
-    env.datiModificati = &modificati;
-    env.sospendi = &sospendi;
-    env.albero = &albero;
-    env.daStabilire = &texts.daStabilire;
-    env.pareggio = &texts.pareggio;
-    env.riga = riga.data();
-    Cascade(env, start).aggiornaTabellone();
-    return start;
 }
 
 } // namespace Bracket

@@ -1,11 +1,10 @@
 #pragma once
 // The knockout bracket's propagation: seeding the round of 16 and carrying each decided match up to the
 // final ranking. It works on the bracket through KnockoutSurface, so the same code drives the main
-// window's controls and the in-memory board used for whole-bracket evaluations.
+// window's controls and the tests' in-memory board.
 #include "core/results/bracket_rules.h"
 
 #include <QString>
-#include <array>
 
 class App;
 
@@ -60,51 +59,5 @@ private:
     Env m_env;
     KnockoutSurface& m_surface;
 };
-
-// The whole knockout page in memory: every caption with its look, the 32 goals, the three ranks and how
-// often each flag was asked to repaint.
-struct Slot {
-    QString caption;
-    int size = kWinnerCaptionSize;
-    Rgb colour = kBlack;
-    QString goals;
-    int goalSize = 12;
-    int repaints = 0;
-};
-
-class Board : public KnockoutSurface {
-public:
-    Board();
-
-    std::array<Slot, 32> cells; // by goalIndex(round, i)
-    std::array<QString, 3> ranks;
-    std::array<int, 3> rankRepaints{};
-    int columnRepaints = 0;
-
-    Slot& at(Round r, int i) { return cells[goalIndex(r, i)]; }
-    const Slot& at(Round r, int i) const { return cells[goalIndex(r, i)]; }
-
-    QString caption(Round r, int i) const override { return at(r, i).caption; }
-    void setCaption(Round r, int i, const QString& text) override { at(r, i).caption = text; }
-    void setCaptionSize(Round r, int i, int size) override { at(r, i).size = size; }
-    void setCaptionColour(Round r, int i, Rgb colour) override { at(r, i).colour = colour; }
-    QString goals(Round r, int i) const override { return at(r, i).goals; }
-    void setGoalTextSize(Round r, int i, int size) override { at(r, i).goalSize = size; }
-    void setRank(int i, const QString& text) override { ranks[i] = text; }
-    void repaintFlag(Round r, int i) override { ++at(r, i).repaints; }
-    void repaintRankFlag(int i) override { ++rankRepaints[i]; }
-    void repaintOttaviFlagColumn() override { ++columnRepaints; }
-};
-
-// What a whole-bracket evaluation starts from: the 32 stored group places (group g = 0..7 place k = 0..3 at
-// 4g + k) and the 32 goal texts by goalIndex.
-struct Snapshot {
-    std::array<QString, 32> places;
-    std::array<QString, 32> goals;
-};
-
-// Seeds the board from the places and re-evaluates the whole tree, as a fresh window does at its first
-// knockout visit. Starting from an earlier board keeps the looks that the path leaves untouched.
-Board evaluate(const Snapshot& snapshot, const Texts& texts, Board start = Board());
 
 } // namespace Bracket

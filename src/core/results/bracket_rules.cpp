@@ -108,20 +108,4 @@ EndDecision decideThird(const QString& g0, const QString& g1, const QString& t0,
     return decideEnd(g0, g1, t0, t1, texts, kBlack, /*ranksLoser=*/false);
 }
 
-int goalIndex(Round r, int i) {
-    switch (r) {
-    case Round::Ottavi:
-        return i;
-    case Round::Quarti:
-        return 16 + i;
-    case Round::SemiFinali:
-        return 24 + i;
-    case Round::Terzo:
-        return 28 + i;
-    case Round::Finale:
-        return 30 + i;
-    }
-    return -1;
-}
-
 } // namespace Bracket

@@ -31,14 +31,16 @@ struct Texts {
     QString pareggio;    // a drawn match: "draws ?!!!" / "pareggio ?!!!"
 };
 
-// The database line holding the team of round-of-16 slot i (A1, B2, C1, D2, ..., H1, G2).
-constexpr std::array<int, 16> kSeedLine{254, 260, 264, 270, 274, 280, 284, 290,
-                                        259, 255, 269, 265, 279, 275, 289, 285};
-
-// Line of place k (0..3) of group g (1..8) in the database.
-constexpr int placeLine(int g, int k) {
-    return 5 * g + 249 + k;
+// The database line of place `place` (1st to 4th) of the group with that letter.
+constexpr int groupPlaceLine(char group, int place) {
+    return DatabaseLayout::placeLine(group - 'A' + 1, place - 1);
 }
+// The database line holding the team of round-of-16 slot i.
+constexpr std::array<int, 16> kSeedLine{
+    groupPlaceLine('A', 1), groupPlaceLine('B', 2), groupPlaceLine('C', 1), groupPlaceLine('D', 2),
+    groupPlaceLine('E', 1), groupPlaceLine('F', 2), groupPlaceLine('G', 1), groupPlaceLine('H', 2),
+    groupPlaceLine('B', 1), groupPlaceLine('A', 2), groupPlaceLine('D', 1), groupPlaceLine('C', 2),
+    groupPlaceLine('F', 1), groupPlaceLine('E', 2), groupPlaceLine('H', 1), groupPlaceLine('G', 2)};
 
 // A goal as the bracket compares it: the magnitude of its leading number, so that a result means the
 // same before and after the goals are stored (the store keeps the absolute value).
@@ -76,9 +78,5 @@ EndDecision decideFinal(const QString& g0, const QString& g1, const QString& f0,
                         const Texts& texts);
 EndDecision decideThird(const QString& g0, const QString& g1, const QString& t0, const QString& t1,
                         const Texts& texts);
-
-// Position of goal field i of round r in the 32 goals kept in database order (round of 16, quarter-finals,
-// semi-finals, third place, final).
-int goalIndex(Round r, int i);
 
 } // namespace Bracket

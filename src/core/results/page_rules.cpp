@@ -79,9 +79,7 @@ QString groupButtonPicture(int k, int gruppoAttivo) {
     return QString(letter) + (gruppoAttivo == k + 1 ? u'P' : u'N');
 }
 
-Span placePopupSpan(int k, Span design, const QString& language) {
-    if (!equalsCI(language, u"EN"))
-        return design;
+Span placePopupSpan(int k, Span design) {
     Span s{design.left, design.width + 20};
     if (k > 1)
         s.left -= 20;

@@ -37,7 +37,8 @@ struct Span {
     int left;
     int width;
 };
-// Place popup k widened for the longer English texts; the right pair keeps its right edge.
-Span placePopupSpan(int k, Span design, const QString& language);
+// Place popup k as the English page lays it out, widened for the longer texts; the right pair keeps its
+// right edge.
+Span placePopupSpan(int k, Span design);
 
 } // namespace PageRules

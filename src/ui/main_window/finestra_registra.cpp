@@ -4,6 +4,7 @@
 #include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/push_button.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -26,15 +27,6 @@ protected:
         }
     }
 };
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& r, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(r);
-    b->setFont(appFont(12));
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -69,12 +61,12 @@ FinestraRegistra::FinestraRegistra()
     Messaggio->setTextFormat(Qt::PlainText);
     Messaggio->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    BottoneNo = makeButton(this, "BottoneNo", QRect(27, 77, 120, 20),
-                           en ? QStringLiteral("Don't Save") : QStringLiteral("Non Registrare"));
-    BottoneAnnulla = makeButton(this, "BottoneAnnulla", QRect(190, 77, 70, 20),
-                                en ? QStringLiteral("Cancel") : QStringLiteral("Annulla"));
-    BottoneSi = makeButton(this, "BottoneSi", QRect(273, 77, 70, 20),
-                           en ? QStringLiteral("Save") : QStringLiteral("Registra"));
+    BottoneNo = makePushButton(this, "BottoneNo", QRect(27, 77, 120, 20), 12,
+                               en ? QStringLiteral("Don't Save") : QStringLiteral("Non Registrare"));
+    BottoneAnnulla = makePushButton(this, "BottoneAnnulla", QRect(190, 77, 70, 20), 12,
+                                    en ? QStringLiteral("Cancel") : QStringLiteral("Annulla"));
+    BottoneSi = makePushButton(this, "BottoneSi", QRect(273, 77, 70, 20), 12,
+                               en ? QStringLiteral("Save") : QStringLiteral("Registra"));
     BottoneSi->setDefault(true);
 
     Canvas1 = new AlertCanvas(this);

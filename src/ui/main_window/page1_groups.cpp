@@ -1,6 +1,8 @@
 // Page 1: the groups, in creation order.
 #include "ui/main_window/layout_table.h"
 
+#include "core/results/page_rules.h"
+
 #include <array>
 #include <utility>
 
@@ -17,9 +19,14 @@ ControlRow& placeLabel(PageTable& t, const QString& name, int left, int top, con
     return c;
 }
 
-void placePopup(PageTable& t, int index, int left, int top) {
-    addRow(t, kPage, Kind::PopupMenu, QStringLiteral("MenuClassifica"), index, QString(), -1, left, top, 130,
-           20)
+// Place popups 0..3 at design: the left column holds places 1 and 2, the right one 3 and 4.
+constexpr int kPlacePopupLeft[4] = {216, 216, 452, 452};
+constexpr int kPlacePopupTop[4] = {393, 428, 393, 428};
+constexpr int kPlacePopupWidth = 130;
+
+void placePopup(PageTable& t, int index) {
+    addRow(t, kPage, Kind::PopupMenu, QStringLiteral("MenuClassifica"), index, QString(), -1,
+           kPlacePopupLeft[index], kPlacePopupTop[index], kPlacePopupWidth, 20)
         .fontPt = 12;
 }
 
@@ -89,12 +96,12 @@ PageTable groupsPageLayout() {
     // Places 1..4 of the shown group: left column 1 and 2, right column 3 and 4.
     placeLabel(t, QStringLiteral("TestoPrimo"), 118, 395, "1° Classificato:", "#C90A0D");
     placeLabel(t, QStringLiteral("TestoSecondo"), 118, 430, "2° Classificato:", "#0E0A91");
-    placePopup(t, 0, 216, 393);
-    placePopup(t, 1, 216, 428);
+    placePopup(t, 0);
+    placePopup(t, 1);
     placeLabel(t, QStringLiteral("TestoTerzo"), 355, 395, "3° Classificato:", "#7F7F7F");
-    placePopup(t, 2, 452, 393);
+    placePopup(t, 2);
     placeLabel(t, QStringLiteral("TestoQuarto"), 355, 431, "4° Classificato:", "#7F7F7F");
-    placePopup(t, 3, 452, 428);
+    placePopup(t, 3);
 
     {
         ControlRow& c =
@@ -164,9 +171,12 @@ std::vector<EnglishRow> groupsPageEnglish() {
     // The right column's labels move left with the wider popups.
     e.push_back({QStringLiteral("TestoTerzo"), -1, QString::fromUtf8("3° Place:"), -20});
     e.push_back({QStringLiteral("TestoQuarto"), -1, QString::fromUtf8("4° Place:"), -20});
-    // Popups 0 and 1 grow to the right, 2 and 3 to the left, keeping their right edge.
-    for (int i = 0; i < 4; ++i)
-        e.push_back({QStringLiteral("MenuClassifica"), i, QString(), i > 1 ? -20 : 0, 20});
+    for (int i = 0; i < 4; ++i) {
+        const PageRules::Span design{kPlacePopupLeft[i], kPlacePopupWidth};
+        const PageRules::Span english = PageRules::placePopupSpan(i, design);
+        e.push_back({QStringLiteral("MenuClassifica"), i, QString(), english.left - design.left,
+                     english.width - design.width});
+    }
     e.push_back({QStringLiteral("GroupBox1"), -1, QStringLiteral("Groups:")});
     e.push_back({QStringLiteral("GroupBox2"), -1, QStringLiteral("Matches:")});
     e.push_back({QStringLiteral("TestoDifferenzaFuso"), 0, QStringLiteral("Timezone Difference (hours):")});

@@ -2,6 +2,7 @@
 
 #include "core/data/app.h"
 #include "ui/main_window/app_font.h"
+#include "ui/main_window/control_names.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_builder.h"
 #include "ui/main_window/layout_table.h"
@@ -203,56 +204,17 @@ void Window1::repaintBandiere() {
 
 // --- IKnockoutView -----------------------------------------------------------------------------
 
-namespace {
-QString scoreArray(Round r) {
-    switch (r) {
-    case Round::Ottavi:
-        return QStringLiteral("RisultatoOttavi");
-    case Round::Quarti:
-        return QStringLiteral("RisultatoQuarti");
-    case Round::SemiFinali:
-        return QStringLiteral("RisultatoSemiFinali");
-    case Round::Terzo:
-        return QStringLiteral("RisultatoTerzo");
-    case Round::Finale:
-        return QStringLiteral("RisultatoFinale");
-    }
-    return QString();
-}
-
-QString captionArray(Round r) {
-    switch (r) {
-    case Round::Ottavi:
-        return QStringLiteral("OttaviSquadra");
-    case Round::Quarti:
-        return QStringLiteral("QuartiSquadra");
-    case Round::SemiFinali:
-        return QStringLiteral("SemifinaleSquadra");
-    case Round::Terzo:
-        return QStringLiteral("TerzoSquadra");
-    case Round::Finale:
-        return QStringLiteral("FinaleSquadra");
-    }
-    return QString();
-}
-
-const char* const kStatColumns[kStatColumnCount] = {
-    "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",   "TestoPareggiStat",
-    "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat",
-};
-} // namespace
-
 QString Window1::scoreText(Round r, int i) const {
-    return controlText(control(scoreArray(r), i));
+    return controlText(control(QString::fromLatin1(controlNames(r).goals), i));
 }
 
 void Window1::setScoreText(Round r, int i, const QString& text) {
-    if (QWidget* c = control(scoreArray(r), i))
+    if (QWidget* c = control(QString::fromLatin1(controlNames(r).goals), i))
         setControlText(c, text);
 }
 
 QString Window1::teamCaption(Round r, int i) const {
-    return controlText(control(captionArray(r), i));
+    return controlText(control(QString::fromLatin1(controlNames(r).caption), i));
 }
 
 // --- IStatsView --------------------------------------------------------------------------------
@@ -270,7 +232,7 @@ void Window1::setCell(StatColumn column, int row, const QString& text) {
     const int k = int(column);
     if (k < 0 || k >= kStatColumnCount)
         return;
-    if (QWidget* c = control(QString::fromLatin1(kStatColumns[k]), row))
+    if (QWidget* c = control(QString::fromLatin1(kStatColumnControls[k]), row))
         setControlText(c, text);
 }
 

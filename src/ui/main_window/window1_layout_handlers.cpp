@@ -123,12 +123,11 @@ void Window1::TestoDifferenzaFuso_Open(int index) {
 
 void Window1::TastoGruppo_Paint(int index, QPainter& g) {
     const App* app = App::current();
-    const bool pressed = app && app->GruppoAttivo == index + 1;
-    drawPicture(g, QString(QChar('A' + index)) + QLatin1Char(pressed ? 'P' : 'N'));
+    drawPicture(g, PageRules::groupButtonPicture(index, app ? app->GruppoAttivo : 0));
 }
 
 void Window1::Bandiera_Paint(int index, QPainter& g) {
-    paintFlagOf(g, QStringLiteral("Testo"), index + index / 2 + 1);
+    paintFlagOf(g, QStringLiteral("Testo"), PageRules::bandieraTestoIndex(index));
 }
 
 void Window1::ImmaginePallone_Paint(int, QPainter& g) {

@@ -175,7 +175,8 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString&, int statu
             Schedule::renameTeamRows(*filter, app->Riga, app->isItalian());
     refreshVisiblePage();
 
-    const auto offer = OnlineRules::newVersionOffer(app->Riga[1], app->AppVersion, app->MsgNewAppVersion);
+    const auto offer = OnlineRules::newVersionOffer(app->Riga[DatabaseLayout::kHeaderLine], app->AppVersion,
+                                                    app->MsgNewAppVersion);
     // The address comes from a plain-http download: anything but a web page could run something.
     if (offer && UrlOpener::isOpenable(QUrl(offer->address, QUrl::StrictMode))) {
         QPointer<FinestraAggiornaDB> self(this);

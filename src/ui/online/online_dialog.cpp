@@ -22,15 +22,6 @@ StaticText* makeStaticText(QWidget* parent, const char* name, const QRect& r, in
     return label;
 }
 
-QPushButton* makePushButton(QWidget* parent, const char* name, const QRect& r, int px, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(r);
-    button->setFont(appFont(px));
-    button->setAutoDefault(false);
-    return button;
-}
-
 OnlineDialog::OnlineDialog(const QString& name, int width, int height)
     : QDialog(nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

@@ -1,6 +1,7 @@
 #pragma once
 // What the two online dialogs share: the one-shot request timer, the HTTP client, the status caption,
 // the progress bar, the icon, the proxy caption and line, and the handling of the client's notifications.
+#include "ui/main_window/push_button.h"
 #include "ui/online/http_client.h"
 
 #include <QDialog>
@@ -68,7 +69,6 @@ protected:
     HttpClient* m_http;
 };
 
-// Creation helpers for the dialogs' controls, at their rectangles in the window.
+// A caption of the dialogs at its rectangle in the window; their buttons come from makePushButton.
 StaticText* makeStaticText(QWidget* parent, const char* name, const QRect& r, int px, bool bold,
                            const QString& text);
-QPushButton* makePushButton(QWidget* parent, const char* name, const QRect& r, int px, const QString& text);

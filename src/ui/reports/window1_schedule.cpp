@@ -17,19 +17,6 @@ Kickoff::MonthLookup monthLookup(const App& app) {
     return [&app](const QString& word) { return app.NumeroMese(word); };
 }
 
-// Knockout match m (0..15) as round and the index of its first slot.
-std::pair<Round, int> knockoutSlot(int m) {
-    if (m < 8)
-        return {Round::Ottavi, 2 * m};
-    if (m < 12)
-        return {Round::Quarti, 2 * (m - 8)};
-    if (m < 14)
-        return {Round::SemiFinali, 2 * (m - 12)};
-    if (m == 14)
-        return {Round::Terzo, 0};
-    return {Round::Finale, 0};
-}
-
 } // namespace
 
 // --- Time difference ----------------------------------------------------------------------------
@@ -43,7 +30,7 @@ void Window1::ConvertiOrarioIncontri() {
     if (page == 0 && g >= 1 && g <= 8) {
         for (int k = 0; k < 6; ++k) {
             const Kickoff::Reading r =
-                Kickoff::readGroupText(app->Riga[31 * g - 26 + 5 * k], monthLookup(*app));
+                Kickoff::readGroupText(app->Riga[DatabaseLayout::matchLine(g, k)], monthLookup(*app));
             if (QWidget* c = control(QStringLiteral("Testo"), 3 * k))
                 setControlText(c, Kickoff::groupCaption(r, app->TimeZoneSecondsDiff));
         }
@@ -127,8 +114,8 @@ void Window1::GeneraCalendario(const QString& team, const QString& tag) {
     input.riga = &app->Riga;
     input.seconds = app->TimeZoneSecondsDiff;
     input.monthOf = monthLookup(*app);
-    for (int m = 0; m < Schedule::kKnockoutMatches; ++m) {
-        const auto [round, slot] = knockoutSlot(m);
+    for (int m = 0; m < kKnockoutMatches; ++m) {
+        const auto [round, slot] = knockoutMatchSlots(m);
         input.knockout[m] = {teamCaption(round, slot), teamCaption(round, slot + 1), scoreText(round, slot),
                              scoreText(round, slot + 1)};
         input.kickoffs[m] = TestoDatatabelloneMemoria[m];

@@ -4,6 +4,7 @@
 #include "core/data/statistics_runner.h"
 #include "core/reports/report_text.h"
 #include "core/reports/schedule_rows.h"
+#include "ui/main_window/control_names.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/modal_boxes.h"
 #include "ui/main_window/window1.h"
@@ -14,11 +15,6 @@
 #include <QGuiApplication>
 
 namespace {
-
-const char* const kStatCells[kStatColumnCount] = {
-    "TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",   "TestoPareggiStat",
-    "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat",
-};
 
 ReportText::Language language() {
     const App* app = App::current();
@@ -79,7 +75,7 @@ ReportText::StatsSheet statsSheetOf(const Window1& w, int kind) {
     for (int row = 0; row < kStatRows; ++row) {
         sheet.names[row] = w.teamName(row);
         for (int k = 0; k < kStatColumnCount; ++k)
-            sheet.cells[k][row] = controlText(w.control(QString::fromLatin1(kStatCells[k]), row));
+            sheet.cells[k][row] = controlText(w.control(QString::fromLatin1(kStatColumnControls[k]), row));
     }
     return sheet;
 }
@@ -145,20 +141,12 @@ void Window1::CopiaDatiNegliAppunti() {
         break;
     }
     case 1: {
-        std::array<ReportText::MatchLine, 16> matches;
-        const struct {
-            Round round;
-            int first, count;
-        } rounds[] = {{Round::Ottavi, 0, 8},
-                      {Round::Quarti, 8, 4},
-                      {Round::SemiFinali, 12, 2},
-                      {Round::Terzo, 14, 1},
-                      {Round::Finale, 15, 1}};
-        for (const auto& r : rounds)
-            for (int j = 0; j < r.count; ++j)
-                matches[r.first + j] = {text("TestoDatatabellone", r.first + j), teamCaption(r.round, 2 * j),
-                                        teamCaption(r.round, 2 * j + 1), scoreText(r.round, 2 * j),
-                                        scoreText(r.round, 2 * j + 1)};
+        std::array<ReportText::MatchLine, kKnockoutMatches> matches;
+        for (int m = 0; m < kKnockoutMatches; ++m) {
+            const auto [round, slot] = knockoutMatchSlots(m);
+            matches[m] = {text("TestoDatatabellone", m), teamCaption(round, slot),
+                          teamCaption(round, slot + 1), scoreText(round, slot), scoreText(round, slot + 1)};
+        }
         const std::array<QString, 3> ranks{text("ClassificaSquadra", 0), text("ClassificaSquadra", 1),
                                            text("ClassificaSquadra", 2)};
         lines = ReportText::knockoutPageLines(matches, ranks, lang);

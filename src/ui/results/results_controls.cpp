@@ -2,26 +2,13 @@
 
 #include "core/data/app.h"
 #include "core/results/page_rules.h"
+#include "ui/main_window/control_names.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
 #include <QKeyEvent>
 
 namespace {
-
-struct RoundNames {
-    Round round;
-    const char* caption;
-    const char* goals;
-    const char* flag;
-};
-const RoundNames kRoundNames[kRoundCount] = {
-    {Round::Ottavi, "OttaviSquadra", "RisultatoOttavi", "BandieraOttavi"},
-    {Round::Quarti, "QuartiSquadra", "RisultatoQuarti", "BandieraQuarti"},
-    {Round::SemiFinali, "SemifinaleSquadra", "RisultatoSemiFinali", "BandieraSemiFinali"},
-    {Round::Terzo, "TerzoSquadra", "RisultatoTerzo", "BandieraTerzo"},
-    {Round::Finale, "FinaleSquadra", "RisultatoFinale", "BandieraFinale"},
-};
 
 void setPixelSize(QWidget* w, int size) {
     if (!w || w->font().pixelSize() == size)
@@ -34,9 +21,11 @@ void setPixelSize(QWidget* w, int size) {
 } // namespace
 
 ResultsControls::ResultsControls(Window1& window) : QObject(&window), m_window(window) {
-    for (const RoundNames& names : kRoundNames) {
-        for (int i = 0; i < roundFieldCount(names.round); ++i) {
-            const int k = Bracket::goalIndex(names.round, i);
+    for (int r = 0; r < kRoundCount; ++r) {
+        const Round round = static_cast<Round>(r);
+        const RoundControlNames& names = controlNames(round);
+        for (int i = 0; i < roundFieldCount(round); ++i) {
+            const int k = goalIndex(round, i);
             m_captions[k] = window.control<StaticText>(QString::fromLatin1(names.caption), i);
             m_goals[k] = window.control<EditField>(QString::fromLatin1(names.goals), i);
             m_flags[k] = window.control(QString::fromLatin1(names.flag), i);
@@ -76,33 +65,33 @@ ResultsControls::ResultsControls(Window1& window) : QObject(&window), m_window(w
 // --- Bracket::KnockoutSurface -------------------------------------------------------------------
 
 QString ResultsControls::caption(Round r, int i) const {
-    const StaticText* c = m_captions[Bracket::goalIndex(r, i)];
+    const StaticText* c = m_captions[goalIndex(r, i)];
     return c ? c->text() : QString();
 }
 
 void ResultsControls::setCaption(Round r, int i, const QString& text) {
-    if (StaticText* c = m_captions[Bracket::goalIndex(r, i)])
+    if (StaticText* c = m_captions[goalIndex(r, i)])
         setControlText(c, text);
 }
 
 void ResultsControls::setCaptionSize(Round r, int i, int size) {
-    setPixelSize(m_captions[Bracket::goalIndex(r, i)], size);
+    setPixelSize(m_captions[goalIndex(r, i)], size);
 }
 
 void ResultsControls::setCaptionColour(Round r, int i, Bracket::Rgb colour) {
-    StaticText* c = m_captions[Bracket::goalIndex(r, i)];
+    StaticText* c = m_captions[goalIndex(r, i)];
     const QColor qc(colour.r, colour.g, colour.b);
     if (c && c->palette().color(QPalette::WindowText) != qc)
         c->setTextColor(qc);
 }
 
 QString ResultsControls::goals(Round r, int i) const {
-    const EditField* f = m_goals[Bracket::goalIndex(r, i)];
+    const EditField* f = m_goals[goalIndex(r, i)];
     return f ? f->text() : QString();
 }
 
 void ResultsControls::setGoalTextSize(Round r, int i, int size) {
-    setPixelSize(m_goals[Bracket::goalIndex(r, i)], size);
+    setPixelSize(m_goals[goalIndex(r, i)], size);
 }
 
 void ResultsControls::setRank(int i, const QString& text) {
@@ -111,7 +100,7 @@ void ResultsControls::setRank(int i, const QString& text) {
 }
 
 void ResultsControls::repaintFlag(Round r, int i) {
-    if (QWidget* f = m_flags[Bracket::goalIndex(r, i)])
+    if (QWidget* f = m_flags[goalIndex(r, i)])
         f->update();
 }
 

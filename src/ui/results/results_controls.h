@@ -17,7 +17,7 @@ public:
     explicit ResultsControls(Window1& window);
 
     Bracket::Cascade cascade(App& app) { return Bracket::Cascade(Bracket::Env::of(app), *this); }
-    EditField* goalField(Round r, int i) const { return m_goals[Bracket::goalIndex(r, i)]; }
+    EditField* goalField(Round r, int i) const { return m_goals[goalIndex(r, i)]; }
 
     // --- Bracket::KnockoutSurface ---
     QString caption(Round r, int i) const override;
