@@ -2,6 +2,7 @@
 // switching pages, saving and reopening.
 #include "../support/main_window_fixture.h"
 #include "core/data/app.h"
+#include "core/data/database_layout.h"
 #include "core/data/memory_credential_store.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/menu.h"
@@ -297,7 +298,7 @@ private slots:
         start();
         type("Risultato", 0, typed);
         clickGroup(2);
-        QCOMPARE(m_app->Riga[31 * 1 - 26 + 3], stored);
+        QCOMPARE(m_app->Riga[DatabaseLayout::matchLine(1, 0, DatabaseLayout::Goals1)], stored);
         clickGroup(1);
         QCOMPARE(m_w->risultato(0), stored);
         QVERIFY(m_app->DatiModificati);
@@ -440,7 +441,7 @@ private slots:
         QVERIFY(c("MenuTipoStat")->isEnabled());
         // The default database has no places yet: group-stage statistics.
         QCOMPARE(qobject_cast<PopupMenu*>(c("MenuTipoStat"))->listIndex(), 0);
-        QCOMPARE(text("TestoSquadraStat", 0), m_app->Riga[31 * 1 - 25]);
+        QCOMPARE(text("TestoSquadraStat", 0), m_app->Riga[DatabaseLayout::teamLine(1, 0)]);
         QVERIFY(!m_app->DatiModificati);
     }
 
@@ -457,16 +458,16 @@ private slots:
     void statisticsCountPlacesAsStored() {
         QFETCH(int, shownGroup);
         start();
-        for (int g = 1; g <= 8; ++g) {
-            const int teams[4] = {31 * g - 25, 31 * g - 24, 31 * g - 20, 31 * g - 19};
+        using namespace DatabaseLayout;
+        for (int g = 1; g <= kGroupCount; ++g)
             for (int p = 0; p < 4; ++p)
-                m_app->Riga[5 * g + 249 + p] = m_app->Riga[teams[p]];
-        }
-        m_app->Riga[254] = QStringLiteral("Italy");
-        QCOMPARE(m_app->Riga[274], QStringLiteral("Italy"));
+                m_app->Riga[placeLine(g, p)] = m_app->Riga[teamLine(g, p)];
+        // Group A's first place names group E's winner.
+        m_app->Riga[placeLine(1, 0)] = QStringLiteral("Italy");
+        QCOMPARE(m_app->Riga[placeLine(5, 0)], QStringLiteral("Italy"));
         for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
             for (int i = 0; i < roundFieldCount(r); ++i)
-                m_app->Riga[roundFirstLine(r) + i] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
+                m_app->Riga[goalLine(r, i)] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
         m_app->GruppoAttivo = shownGroup;
         m_app->AggiornaRigaImpostazioni();
         QVERIFY(m_app->ScriviDatabase());
