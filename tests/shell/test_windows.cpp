@@ -290,7 +290,8 @@ void TestWindows::promptAnswers_data() {
     QTest::newRow("Return") << "return" << 2;
     QTest::newRow("Enter") << "enter" << 2;
     QTest::newRow("Return with focus on Don't Save") << "tab-return" << 2;
-    QTest::newRow("Escape means Cancel") << "escape" << 1;
+    // No button is the cancel button: Escape leaves the prompt open and the answer as it was.
+    QTest::newRow("Escape presses nothing") << "escape" << 7;
     QTest::newRow("window closed means Cancel") << "close" << 1;
 }
 
@@ -317,9 +318,15 @@ void TestWindows::promptAnswers() {
         p->BottoneNo->setFocus();
         QTRY_VERIFY(p->BottoneNo->hasFocus());
         QTest::keyClick(p->BottoneNo, Qt::Key_Return);
-    } else if (how == u"escape")
+    } else if (how == u"escape") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTest::keyClick(p, Qt::Key_Escape);
-    else
+        QCOMPARE(m_app->NumeroBottone, answer);
+        QCOMPARE(FinestraRegistra::existing(), p.data());
+        QVERIFY(p->isVisible());
+        p->BottoneNo->click();
+        answer = 0;
+    } else
         p->close();
     QCOMPARE(m_app->NumeroBottone, answer);
     QVERIFY(!FinestraRegistra::existing());
@@ -333,7 +340,7 @@ void TestWindows::promptModalShow_data() {
     QTest::addColumn<int>("answer");
     QTest::newRow("Save") << "save" << 2;
     QTest::newRow("Don't Save") << "no" << 0;
-    QTest::newRow("Escape") << "escape" << 1;
+    QTest::newRow("Escape, then the window manager's close") << "escape" << 1;
 }
 
 void TestWindows::promptModalShow() {
@@ -342,7 +349,8 @@ void TestWindows::promptModalShow() {
     startApp(QStringLiteral("IT"));
     m_app->NumeroBottone = 7;
     // The answer comes from inside the modal loop, as a user's would.
-    QTimer::singleShot(0, this, [how] {
+    bool stayedOpen = false;
+    QTimer::singleShot(0, this, [how, &stayedOpen] {
         FinestraRegistra* p = FinestraRegistra::existing();
         if (!p)
             return;
@@ -350,10 +358,15 @@ void TestWindows::promptModalShow() {
             p->BottoneSi->click();
         else if (how == u"no")
             p->BottoneNo->click();
-        else
+        else {
+            // Escape leaves the prompt waiting; only the close after it answers.
             QTest::keyClick(p, Qt::Key_Escape);
+            stayedOpen = FinestraRegistra::existing() == p && p->isVisible() && App::current()->NumeroBottone == 7;
+            p->close();
+        }
     });
     QCOMPARE(ModalBoxes::askSave(), answer);
+    QCOMPARE(stayedOpen, how == u"escape");
     QCOMPARE(m_app->NumeroBottone, answer);
     QVERIFY(!FinestraRegistra::existing());
 }

@@ -6,6 +6,7 @@
 #include "ui/main_window/controls.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -113,6 +114,14 @@ void FinestraRegistra::BottoneSi_Action() {
 
 void FinestraRegistra::reject() {
     answer(1);
+}
+
+void FinestraRegistra::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FinestraRegistra::closeEvent(QCloseEvent* event) {

@@ -23,11 +23,13 @@ public:
     void BottoneAnnulla_Action();
     void BottoneSi_Action();
 
-    // Escape and the window manager's close end the prompt as Cancel.
+    // A way out that is no button (the window manager's close) answers Cancel.
     void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // None of the buttons is the cancel button: Escape presses nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     FinestraRegistra();
