@@ -57,7 +57,7 @@ private slots:
         QTest::newRow("online update") << "FinestraAggiornaDB"
                                        << "BottoneOK" << QStringList{"BottoneAnnulla", "BottoneOK"};
         QTest::newRow("time zone") << "FinestraImpostaFuso"
-                                   << "MenuTimeZones"
+                                   << "EditFieldDiff"
                                    << QStringList{"MenuTimeZones", "BottoneCalcola", "EditFieldDiff",
                                                   "BottoneAnnulla", "BottoneOK"};
         QTest::newRow("proxy") << "FinestraProxy"
@@ -204,6 +204,37 @@ private slots:
         m->item(QStringLiteral("EditCut"))->trigger();
         m->MenuEdit->close();
         QCOMPARE(text("Risultato", 0), QString());
+    }
+
+    // The time-zone dialog opens in its hours field with the difference selected: keys typed at once
+    // replace it, and Return stores what was typed.
+    void timeZoneTypedAtOnce_data() {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("0, the reference zone chosen") << 0.0 << "2" << 7200.0;
+        QTest::newRow("-6, no zone chosen") << -6 * 3600.0 << "2" << 7200.0;
+        QTest::newRow("5.5 to -3") << 5.5 * 3600 << "-3" << -3 * 3600.0;
+    }
+    void timeZoneTypedAtOnce() {
+        QFETCH(double, stored);
+        QFETCH(QString, keys);
+        QFETCH(double, seconds);
+        start();
+        m_app->TimeZoneSecondsDiff = stored;
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        QTest::mouseClick(c("tastoImpostaFuso", 0), Qt::LeftButton);
+        QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::existing();
+        QVERIFY(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QTRY_COMPARE(focusedName(), QStringLiteral("EditFieldDiff"));
+        QCOMPARE(d->EditFieldDiff->selectedText(), d->EditFieldDiff->text());
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(d.isNull() || !d->isVisible());
+        QCOMPARE(m_app->TimeZoneSecondsDiff, seconds);
+        QCOMPARE(text("CampoDiffFuso", 0), keys);
     }
 
     // Tick "Use Proxy", Tab, type the address, Return.
