@@ -44,6 +44,16 @@ ControlBase* controlBase(QWidget* widget);
 void setControlText(QWidget* widget, const QString& text);
 QString controlText(const QWidget* widget);
 
+// A frame on the outermost device pixels that r (logical) covers, top and left edges in one colour,
+// bottom and right in the other; each logical pixel of width is as many whole device pixels as fit, and
+// at least one. At a fractional scale a 1-pixel line drawn at the logical edge falls between device
+// pixels, partly outside the widget's clip, and the edge is lost.
+void drawPixelFrame(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight,
+                    int width = 1);
+inline void drawPixelFrame(QPainter& p, const QRect& r, const QColor& color) {
+    drawPixelFrame(p, r, color, color);
+}
+
 // Tab visits the controls in this order (a field and its editor are one stop): the reading order of a
 // window, where the order of creation is that of the stacking.
 void setTabChain(const QList<QWidget*>& controls);
