@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestKeyboard : public QObject, protected MainWindowFixture {
@@ -204,6 +205,57 @@ private slots:
         m->item(QStringLiteral("EditCut"))->trigger();
         m->MenuEdit->close();
         QCOMPARE(text("Risultato", 0), QString());
+    }
+
+    // Tab reaches the schedule list from its filter; its keys bring the last row into view and back to the
+    // first, as the scroll bar would, and select, edit and filter nothing.
+    void scheduleListByKeys_data() {
+        QTest::addColumn<int>("down");
+        QTest::addColumn<int>("up");
+        QTest::newRow("End, Home") << int(Qt::Key_End) << int(Qt::Key_Home);
+        QTest::newRow("PageDown, PageUp") << int(Qt::Key_PageDown) << int(Qt::Key_PageUp);
+        QTest::newRow("Down, Up") << int(Qt::Key_Down) << int(Qt::Key_Up);
+    }
+    void scheduleListByKeys() {
+        QFETCH(int, down);
+        QFETCH(int, up);
+        start();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        showPage(3);
+        auto* list = qobject_cast<Listbox*>(c("ListBoxCalendario"));
+        auto* filter = qobject_cast<PopupMenu*>(c("PopupMenuFiltroCalendario"));
+        QCOMPARE(list->rowCount(), 64);
+        filter->setFocus();
+        QTRY_COMPARE(focusedName(), QStringLiteral("PopupMenuFiltroCalendario"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("ListBoxCalendario"));
+
+        const auto shows = [list](int row) {
+            const int y = list->rowViewportPosition(row);
+            return y >= 0 && y + list->rowHeight(row) <= list->viewport()->height();
+        };
+        QVERIFY(shows(0));
+        QVERIFY(!shows(63));
+        // Each key moves the rows; one key or a few dozen of them reach the end.
+        for (int k = 0; k < 64 && !shows(63); ++k) {
+            const int before = list->verticalScrollBar()->value();
+            QTest::keyClick(list, Qt::Key(down));
+            QVERIFY(list->verticalScrollBar()->value() > before);
+        }
+        QVERIFY(shows(63));
+        for (int k = 0; k < 64 && !shows(0); ++k)
+            QTest::keyClick(list, Qt::Key(up));
+        QVERIFY(shows(0));
+
+        QCOMPARE(focusedName(), QStringLiteral("ListBoxCalendario"));
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(!list->selectionModel()->hasSelection());
+        QCOMPARE(filter->listIndex(), 0);
+        QCOMPARE(list->rowCount(), 64);
+        // Tab leaves the list in one step, not from cell to cell.
+        QTest::keyClick(list, Qt::Key_Backtab);
+        QCOMPARE(focusedName(), QStringLiteral("PopupMenuFiltroCalendario"));
     }
 
     // The time-zone dialog opens in its hours field with the difference selected: keys typed at once

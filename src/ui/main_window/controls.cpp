@@ -888,7 +888,9 @@ Listbox::Listbox(QWidget* parent) : QTableWidget(parent) {
     setShowGrid(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // A list the keyboard reaches: Tab stops on it and leaves it again (never from cell to cell).
+    setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
@@ -1045,6 +1047,59 @@ void Listbox::paintEvent(QPaintEvent* event) {
             p.restore();
         }
     }
+}
+
+void Listbox::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* bar = verticalScrollBar();
+    const int row = verticalHeader()->defaultSectionSize();
+    // A page is the whole rows that show, less one that stays in view for the eye to follow.
+    const int page = std::max(row, (viewport()->height() / std::max(row, 1) - 1) * row);
+    int to = bar->value();
+    switch (event->modifiers() & ~Qt::KeypadModifier ? 0 : event->key()) {
+    case Qt::Key_Up:
+        to -= row;
+        break;
+    case Qt::Key_Down:
+        to += row;
+        break;
+    case Qt::Key_PageUp:
+        to -= page;
+        break;
+    case Qt::Key_PageDown:
+        to += page;
+        break;
+    case Qt::Key_Home:
+        to = bar->minimum();
+        break;
+    case Qt::Key_End:
+        to = bar->maximum();
+        break;
+    default:
+        // Not the view's own handling: it would move the current cell and search the rows as typed.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    bar->setValue(to);
+    event->accept();
+}
+
+void Listbox::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    update();
+}
+
+void Listbox::focusOutEvent(QFocusEvent* event) {
+    QTableWidget::focusOutEvent(event);
+    update();
+}
+
+bool Listbox::event(QEvent* event) {
+    const bool done = QTableWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter p(this);
+        drawPixelFrame(p, frameRect(), kFieldFocusBorder);
+    }
+    return done;
 }
 
 // --- BevelButton --------------------------------------------------------------------------------

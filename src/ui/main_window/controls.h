@@ -300,6 +300,13 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The arrow, page and Home/End keys scroll the rows as a scroll bar does; no key moves, selects or
+    // edits a cell.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // The frame around the list shows the focus, as an edit field's does.
+    bool event(QEvent* event) override;
 
 private:
     QHash<int, Qt::Alignment> m_alignments;
