@@ -1264,9 +1264,13 @@ TabPanel::TabPanel(QWidget* host, const QStringList& captions) : QWidget(host), 
     m_bar->setGeometry((host->width() - hint.width()) / 2, 1, hint.width(), hint.height());
     m_bar->raise();
     connect(m_bar, &QTabBar::currentChanged, this, [this](int value) {
+        const bool focusLeaves = focusOnOtherPage(value);
         showPage(value);
         if (change)
             change();
+        // After the page's handler, which may enable its controls.
+        if (focusLeaves)
+            focusPage(value);
     });
     // The keys of a tab widget, wherever the focus is in the window.
     const auto onKeys = [this, host](std::initializer_list<QKeyCombination> keys, int by) {
@@ -1294,6 +1298,33 @@ void TabPanel::setValue(int value) {
         return;
     }
     m_bar->setCurrentIndex(value);
+}
+
+bool TabPanel::focusOnOtherPage(int value) const {
+    const QWidget* focus = QApplication::focusWidget();
+    for (int i = 0; focus && i < m_pages.size(); ++i)
+        if (i != value && m_pages[i]->isAncestorOf(focus))
+            return true;
+    return false;
+}
+
+void TabPanel::focusPage(int value) {
+    QWidget* page = m_pages.value(value);
+    if (!page)
+        return;
+    // Back where the page last had it, else its first stop in the Tab order.
+    QWidget* last = page->focusWidget();
+    if (last && last->isVisible() && last->isEnabled()) {
+        last->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && w->isEnabled() &&
+            page->isAncestorOf(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    page->setFocus(Qt::TabFocusReason);
 }
 
 void TabPanel::showPage(int value) {

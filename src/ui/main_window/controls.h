@@ -393,6 +393,10 @@ protected:
 
 private:
     void showPage(int value);
+    // The keyboard focus is in another page than this one; it would stay there, hidden, taking keys.
+    bool focusOnOtherPage(int value) const;
+    // Moves the focus into a page just shown, as a tab widget does.
+    void focusPage(int value);
     // The next (1) or previous (-1) page, round the ends, through the tab bar as a click goes.
     void stepPage(int by);
     QTabBar* m_bar;
