@@ -135,6 +135,37 @@ private slots:
         m_w->setHandlerTrace({});
     }
 
+    // A page shown from the keyboard takes the focus: its first stop, or the control it had last. The
+    // focus never stays on a page that is hidden, where keys would change what the user cannot see.
+    void pageSwitchTakesTheFocus() {
+        start();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        type("Risultato", 0, QStringLiteral("1"));
+        const auto next = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        };
+        const QStringList firstStops{"RisultatoOttavi_0", "MenuTipoStat", "ListBoxCalendario", "Risultato_0"};
+        for (int page = 1; page <= 4; ++page) {
+            next();
+            QCOMPARE(m_w->tabPanel()->value(), page % 4);
+            QCOMPARE(focusedName(), firstStops[page - 1]);
+            QVERIFY(QApplication::focusWidget()->isVisible());
+            if (page == 1)
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        }
+        QCOMPARE(text("Risultato", 0), QStringLiteral("1"));
+        QCOMPARE(text("RisultatoOttavi", 0), QStringLiteral("3"));
+        // The knockout page keeps where its focus was.
+        next();
+        QCOMPARE(focusedName(), QStringLiteral("RisultatoOttavi_0"));
+        c("RisultatoOttavi", 5)->setFocus();
+        next();
+        QCOMPARE(focusedName(), QStringLiteral("MenuTipoStat"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(focusedName(), QStringLiteral("RisultatoOttavi_5"));
+    }
+
     // Tab reaches the group buttons A to H after the places; Space and Return choose a group as a click
     // does. A click still leaves the focus in the goal field.
     void groupButtonsFromTheKeyboard() {

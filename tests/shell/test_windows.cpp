@@ -31,6 +31,8 @@ private slots:
     void mottoRule();
     void aboutBox_data();
     void aboutBox();
+    void aboutClosesByKey_data();
+    void aboutClosesByKey();
     void aboutReopen();
     void aboutFromMenu();
     void captionLayout_data();
@@ -147,6 +149,31 @@ void TestWindows::aboutBox() {
     QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(140, 60));
     QVERIFY(!AboutWindow::existing());
     QTRY_VERIFY(about.isNull());
+}
+
+// The box holds the application while it is open: a key closes it for a user without a mouse.
+void TestWindows::aboutClosesByKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+}
+
+void TestWindows::aboutClosesByKey() {
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    startApp(QStringLiteral("EN"));
+    QPointer<AboutWindow> about = AboutWindow::instance();
+    about->show();
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about.data(), Qt::Key(key));
+    QCOMPARE(!AboutWindow::existing(), closes);
+    if (closes)
+        QTRY_VERIFY(about.isNull());
 }
 
 void TestWindows::aboutReopen() {

@@ -5,6 +5,7 @@
 #include "ui/main_window/splash_art.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 QPointer<AboutWindow> AboutWindow::s_instance;
@@ -51,6 +52,23 @@ void AboutWindow::paintEvent(QPaintEvent*) {
 
 void AboutWindow::mousePressEvent(QMouseEvent*) {
     close();
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!(event->modifiers() & ~Qt::KeypadModifier)) {
+            close();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {

@@ -19,6 +19,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The box holds the application until it closes: Escape, Return, Enter and Space close it as a
+    // click does, for a user without a mouse.
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
