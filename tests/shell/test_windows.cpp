@@ -388,7 +388,8 @@ void TestWindows::promptModalShow() {
         else {
             // Escape leaves the prompt waiting; only the close after it answers.
             QTest::keyClick(p, Qt::Key_Escape);
-            stayedOpen = FinestraRegistra::existing() == p && p->isVisible() && App::current()->NumeroBottone == 7;
+            stayedOpen =
+                FinestraRegistra::existing() == p && p->isVisible() && App::current()->NumeroBottone == 7;
             p->close();
         }
     });

@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "core/data/app.h"
+#include "ui/main_window/dialog_owner.h"
 #include "ui/main_window/splash_art.h"
 
 #include <QCloseEvent>
@@ -20,9 +21,7 @@ AboutWindow* AboutWindow::existing() {
     return s_instance;
 }
 
-AboutWindow::AboutWindow()
-    : QWidget(nullptr,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+AboutWindow::AboutWindow() : QWidget(DialogOwner::current(), DialogOwner::kModalFrame) {
     setObjectName(QStringLiteral("AboutWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -44,6 +43,12 @@ AboutWindow::AboutWindow()
 
     const App* app = App::current();
     setWindowTitle(app && app->isEnglish() ? QStringLiteral("About ...") : QStringLiteral("Informazioni..."));
+}
+
+void AboutWindow::setVisible(bool visible) {
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Moved))
+        DialogOwner::centreOverParent(this);
+    QWidget::setVisible(visible);
 }
 
 void AboutWindow::paintEvent(QPaintEvent*) {

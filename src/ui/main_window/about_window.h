@@ -16,6 +16,9 @@ public:
     QLabel* StaticText2 = nullptr;
     QLabel* StaticText3 = nullptr;
 
+    // Opens centred over the window it belongs to, as a dialog does.
+    void setVisible(bool visible) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -4,6 +4,7 @@
 #include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/dialog_owner.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -39,9 +40,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& r, const
 
 } // namespace
 
-FinestraRegistra* FinestraRegistra::instance() {
+FinestraRegistra* FinestraRegistra::instance(QWidget* owner) {
     if (!s_instance)
-        s_instance = new FinestraRegistra;
+        s_instance = new FinestraRegistra(owner ? owner : DialogOwner::current());
     return s_instance;
 }
 
@@ -49,8 +50,9 @@ FinestraRegistra* FinestraRegistra::existing() {
     return s_instance;
 }
 
-FinestraRegistra::FinestraRegistra()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+// A title bar without any button: no close box, and neither minimise nor maximise.
+FinestraRegistra::FinestraRegistra(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("FinestraRegistra"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);

@@ -9,8 +9,8 @@ class QPushButton;
 class FinestraRegistra : public QDialog {
     Q_OBJECT
 public:
-    // The open prompt, or a new one.
-    static FinestraRegistra* instance();
+    // The open prompt, or a new one over owner (by default the window the user is working in).
+    static FinestraRegistra* instance(QWidget* owner = nullptr);
     static FinestraRegistra* existing();
 
     QLabel* Messaggio = nullptr;
@@ -32,7 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    FinestraRegistra();
+    explicit FinestraRegistra(QWidget* owner);
     void answer(int n);
     bool m_answered = false;
     static QPointer<FinestraRegistra> s_instance;
