@@ -9,7 +9,7 @@ PACKAGES=(
   dbus dbus-x11 gnome-keyring libsecret-1-0
   fonts-dejavu-extra
   shared-mime-info desktop-file-utils
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils openbox xdotool
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

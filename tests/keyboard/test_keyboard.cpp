@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestKeyboard : public QObject, protected MainWindowFixture {
@@ -57,7 +58,7 @@ private slots:
         QTest::newRow("online update") << "FinestraAggiornaDB"
                                        << "BottoneOK" << QStringList{"BottoneAnnulla", "BottoneOK"};
         QTest::newRow("time zone") << "FinestraImpostaFuso"
-                                   << "MenuTimeZones"
+                                   << "EditFieldDiff"
                                    << QStringList{"MenuTimeZones", "BottoneCalcola", "EditFieldDiff",
                                                   "BottoneAnnulla", "BottoneOK"};
         QTest::newRow("proxy") << "FinestraProxy"
@@ -134,6 +135,37 @@ private slots:
         m_w->setHandlerTrace({});
     }
 
+    // A page shown from the keyboard takes the focus: its first stop, or the control it had last. The
+    // focus never stays on a page that is hidden, where keys would change what the user cannot see.
+    void pageSwitchTakesTheFocus() {
+        start();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        type("Risultato", 0, QStringLiteral("1"));
+        const auto next = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        };
+        const QStringList firstStops{"RisultatoOttavi_0", "MenuTipoStat", "ListBoxCalendario", "Risultato_0"};
+        for (int page = 1; page <= 4; ++page) {
+            next();
+            QCOMPARE(m_w->tabPanel()->value(), page % 4);
+            QCOMPARE(focusedName(), firstStops[page - 1]);
+            QVERIFY(QApplication::focusWidget()->isVisible());
+            if (page == 1)
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        }
+        QCOMPARE(text("Risultato", 0), QStringLiteral("1"));
+        QCOMPARE(text("RisultatoOttavi", 0), QStringLiteral("3"));
+        // The knockout page keeps where its focus was.
+        next();
+        QCOMPARE(focusedName(), QStringLiteral("RisultatoOttavi_0"));
+        c("RisultatoOttavi", 5)->setFocus();
+        next();
+        QCOMPARE(focusedName(), QStringLiteral("MenuTipoStat"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(focusedName(), QStringLiteral("RisultatoOttavi_5"));
+    }
+
     // Tab reaches the group buttons A to H after the places; Space and Return choose a group as a click
     // does. A click still leaves the focus in the goal field.
     void groupButtonsFromTheKeyboard() {
@@ -204,6 +236,88 @@ private slots:
         m->item(QStringLiteral("EditCut"))->trigger();
         m->MenuEdit->close();
         QCOMPARE(text("Risultato", 0), QString());
+    }
+
+    // Tab reaches the schedule list from its filter; its keys bring the last row into view and back to the
+    // first, as the scroll bar would, and select, edit and filter nothing.
+    void scheduleListByKeys_data() {
+        QTest::addColumn<int>("down");
+        QTest::addColumn<int>("up");
+        QTest::newRow("End, Home") << int(Qt::Key_End) << int(Qt::Key_Home);
+        QTest::newRow("PageDown, PageUp") << int(Qt::Key_PageDown) << int(Qt::Key_PageUp);
+        QTest::newRow("Down, Up") << int(Qt::Key_Down) << int(Qt::Key_Up);
+    }
+    void scheduleListByKeys() {
+        QFETCH(int, down);
+        QFETCH(int, up);
+        start();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        showPage(3);
+        auto* list = qobject_cast<Listbox*>(c("ListBoxCalendario"));
+        auto* filter = qobject_cast<PopupMenu*>(c("PopupMenuFiltroCalendario"));
+        QCOMPARE(list->rowCount(), 64);
+        filter->setFocus();
+        QTRY_COMPARE(focusedName(), QStringLiteral("PopupMenuFiltroCalendario"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("ListBoxCalendario"));
+
+        const auto shows = [list](int row) {
+            const int y = list->rowViewportPosition(row);
+            return y >= 0 && y + list->rowHeight(row) <= list->viewport()->height();
+        };
+        QVERIFY(shows(0));
+        QVERIFY(!shows(63));
+        // Each key moves the rows; one key or a few dozen of them reach the end.
+        for (int k = 0; k < 64 && !shows(63); ++k) {
+            const int before = list->verticalScrollBar()->value();
+            QTest::keyClick(list, Qt::Key(down));
+            QVERIFY(list->verticalScrollBar()->value() > before);
+        }
+        QVERIFY(shows(63));
+        for (int k = 0; k < 64 && !shows(0); ++k)
+            QTest::keyClick(list, Qt::Key(up));
+        QVERIFY(shows(0));
+
+        QCOMPARE(focusedName(), QStringLiteral("ListBoxCalendario"));
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(!list->selectionModel()->hasSelection());
+        QCOMPARE(filter->listIndex(), 0);
+        QCOMPARE(list->rowCount(), 64);
+        // Tab leaves the list in one step, not from cell to cell.
+        QTest::keyClick(list, Qt::Key_Backtab);
+        QCOMPARE(focusedName(), QStringLiteral("PopupMenuFiltroCalendario"));
+    }
+
+    // The time-zone dialog opens in its hours field with the difference selected: keys typed at once
+    // replace it, and Return stores what was typed.
+    void timeZoneTypedAtOnce_data() {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("0, the reference zone chosen") << 0.0 << "2" << 7200.0;
+        QTest::newRow("-6, no zone chosen") << -6 * 3600.0 << "2" << 7200.0;
+        QTest::newRow("5.5 to -3") << 5.5 * 3600 << "-3" << -3 * 3600.0;
+    }
+    void timeZoneTypedAtOnce() {
+        QFETCH(double, stored);
+        QFETCH(QString, keys);
+        QFETCH(double, seconds);
+        start();
+        m_app->TimeZoneSecondsDiff = stored;
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        QTest::mouseClick(c("tastoImpostaFuso", 0), Qt::LeftButton);
+        QPointer<FinestraImpostaFuso> d = FinestraImpostaFuso::existing();
+        QVERIFY(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QTRY_COMPARE(focusedName(), QStringLiteral("EditFieldDiff"));
+        QCOMPARE(d->EditFieldDiff->selectedText(), d->EditFieldDiff->text());
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(d.isNull() || !d->isVisible());
+        QCOMPARE(m_app->TimeZoneSecondsDiff, seconds);
+        QCOMPARE(text("CampoDiffFuso", 0), keys);
     }
 
     // Tick "Use Proxy", Tab, type the address, Return.

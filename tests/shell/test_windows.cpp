@@ -31,6 +31,8 @@ private slots:
     void mottoRule();
     void aboutBox_data();
     void aboutBox();
+    void aboutClosesByKey_data();
+    void aboutClosesByKey();
     void aboutReopen();
     void aboutFromMenu();
     void captionLayout_data();
@@ -147,6 +149,31 @@ void TestWindows::aboutBox() {
     QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(140, 60));
     QVERIFY(!AboutWindow::existing());
     QTRY_VERIFY(about.isNull());
+}
+
+// The box holds the application while it is open: a key closes it for a user without a mouse.
+void TestWindows::aboutClosesByKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+}
+
+void TestWindows::aboutClosesByKey() {
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    startApp(QStringLiteral("EN"));
+    QPointer<AboutWindow> about = AboutWindow::instance();
+    about->show();
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about.data(), Qt::Key(key));
+    QCOMPARE(!AboutWindow::existing(), closes);
+    if (closes)
+        QTRY_VERIFY(about.isNull());
 }
 
 void TestWindows::aboutReopen() {
@@ -290,7 +317,8 @@ void TestWindows::promptAnswers_data() {
     QTest::newRow("Return") << "return" << 2;
     QTest::newRow("Enter") << "enter" << 2;
     QTest::newRow("Return with focus on Don't Save") << "tab-return" << 2;
-    QTest::newRow("Escape means Cancel") << "escape" << 1;
+    // No button is the cancel button: Escape leaves the prompt open and the answer as it was.
+    QTest::newRow("Escape presses nothing") << "escape" << 7;
     QTest::newRow("window closed means Cancel") << "close" << 1;
 }
 
@@ -317,9 +345,15 @@ void TestWindows::promptAnswers() {
         p->BottoneNo->setFocus();
         QTRY_VERIFY(p->BottoneNo->hasFocus());
         QTest::keyClick(p->BottoneNo, Qt::Key_Return);
-    } else if (how == u"escape")
+    } else if (how == u"escape") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTest::keyClick(p, Qt::Key_Escape);
-    else
+        QCOMPARE(m_app->NumeroBottone, answer);
+        QCOMPARE(FinestraRegistra::existing(), p.data());
+        QVERIFY(p->isVisible());
+        p->BottoneNo->click();
+        answer = 0;
+    } else
         p->close();
     QCOMPARE(m_app->NumeroBottone, answer);
     QVERIFY(!FinestraRegistra::existing());
@@ -333,7 +367,7 @@ void TestWindows::promptModalShow_data() {
     QTest::addColumn<int>("answer");
     QTest::newRow("Save") << "save" << 2;
     QTest::newRow("Don't Save") << "no" << 0;
-    QTest::newRow("Escape") << "escape" << 1;
+    QTest::newRow("Escape, then the window manager's close") << "escape" << 1;
 }
 
 void TestWindows::promptModalShow() {
@@ -342,7 +376,8 @@ void TestWindows::promptModalShow() {
     startApp(QStringLiteral("IT"));
     m_app->NumeroBottone = 7;
     // The answer comes from inside the modal loop, as a user's would.
-    QTimer::singleShot(0, this, [how] {
+    bool stayedOpen = false;
+    QTimer::singleShot(0, this, [how, &stayedOpen] {
         FinestraRegistra* p = FinestraRegistra::existing();
         if (!p)
             return;
@@ -350,10 +385,16 @@ void TestWindows::promptModalShow() {
             p->BottoneSi->click();
         else if (how == u"no")
             p->BottoneNo->click();
-        else
+        else {
+            // Escape leaves the prompt waiting; only the close after it answers.
             QTest::keyClick(p, Qt::Key_Escape);
+            stayedOpen =
+                FinestraRegistra::existing() == p && p->isVisible() && App::current()->NumeroBottone == 7;
+            p->close();
+        }
     });
     QCOMPARE(ModalBoxes::askSave(), answer);
+    QCOMPARE(stayedOpen, how == u"escape");
     QCOMPARE(m_app->NumeroBottone, answer);
     QVERIFY(!FinestraRegistra::existing());
 }

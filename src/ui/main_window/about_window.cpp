@@ -2,9 +2,11 @@
 
 #include "build_config.h"
 #include "core/data/app.h"
+#include "ui/main_window/dialog_owner.h"
 #include "ui/main_window/splash_art.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 QPointer<AboutWindow> AboutWindow::s_instance;
@@ -19,9 +21,7 @@ AboutWindow* AboutWindow::existing() {
     return s_instance;
 }
 
-AboutWindow::AboutWindow()
-    : QWidget(nullptr,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+AboutWindow::AboutWindow() : QWidget(DialogOwner::current(), DialogOwner::kModalFrame) {
     setObjectName(QStringLiteral("AboutWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -45,12 +45,35 @@ AboutWindow::AboutWindow()
     setWindowTitle(app && app->isEnglish() ? QStringLiteral("About ...") : QStringLiteral("Informazioni..."));
 }
 
+void AboutWindow::setVisible(bool visible) {
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Moved))
+        DialogOwner::centreOverParent(this);
+    QWidget::setVisible(visible);
+}
+
 void AboutWindow::paintEvent(QPaintEvent*) {
     SplashArt::paintBackdrop(this);
 }
 
 void AboutWindow::mousePressEvent(QMouseEvent*) {
     close();
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!(event->modifiers() & ~Qt::KeypadModifier)) {
+            close();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {

@@ -16,9 +16,15 @@ public:
     QLabel* StaticText2 = nullptr;
     QLabel* StaticText3 = nullptr;
 
+    // Opens centred over the window it belongs to, as a dialog does.
+    void setVisible(bool visible) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The box holds the application until it closes: Escape, Return, Enter and Space close it as a
+    // click does, for a user without a mouse.
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -18,6 +18,7 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <qdrawutil.h>
 
@@ -71,6 +72,56 @@ QString controlText(const QWidget* widget) {
     if (auto* popup = qobject_cast<const QComboBox*>(widget))
         return popup->currentText();
     return QString();
+}
+
+namespace {
+
+// The device pixels that a logical rectangle covers under a painter, and the way back to logical
+// coordinates for filling some of them.
+class DevicePixels {
+public:
+    DevicePixels(QPainter& p, const QRect& r) : m_painter(p) {
+        const QTransform& toDevice = p.deviceTransform();
+        bool invertible = false;
+        m_back = toDevice.inverted(&invertible);
+        if (!invertible || r.isEmpty())
+            return;
+        // Rounded as the widget's clip rounds its edges, ties upwards; the margin keeps an exact .5 that
+        // came out of the matrix a hair low on the same side.
+        const QRectF d = toDevice.mapRect(QRectF(r));
+        const auto pixel = [](qreal v) { return qRound(v + 1e-6); };
+        m_box = QRect(QPoint(pixel(d.left()), pixel(d.top())),
+                      QPoint(pixel(d.right()) - 1, pixel(d.bottom()) - 1));
+        m_scale = toDevice.m11();
+    }
+    QRect box() const { return m_box; }
+    // Device pixels for a stroke of that many logical pixels: as many whole ones as fit, at least one
+    // per logical pixel.
+    int stroke(int width) const { return std::max(width, int(std::floor(width * m_scale + 1e-6))); }
+    void fill(const QRect& device, const QColor& color) const {
+        m_painter.fillRect(m_back.mapRect(QRectF(device)), color);
+    }
+
+private:
+    QPainter& m_painter;
+    QTransform m_back;
+    QRect m_box;
+    qreal m_scale = 1;
+};
+
+} // namespace
+
+void drawPixelFrame(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight,
+                    int width) {
+    const DevicePixels px(p, r);
+    QRect b = px.box();
+    // Ring by ring, each corner as a pen's rectangle leaves it.
+    for (int k = 0, rings = px.stroke(width); k < rings && b.isValid(); ++k, b.adjust(1, 1, -1, -1)) {
+        px.fill(QRect(b.left(), b.top(), b.width(), 1), topLeft);
+        px.fill(QRect(b.left(), b.top(), 1, b.height()), topLeft);
+        px.fill(QRect(b.left(), b.bottom(), b.width(), 1), bottomRight);
+        px.fill(QRect(b.right(), b.top(), 1, b.height()), bottomRight);
+    }
 }
 
 void setTabChain(const QList<QWidget*>& controls) {
@@ -300,8 +351,7 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QLineEdit::paintEvent(e);
         QPainter p(this);
-        p.setPen(hasFocus() ? kFieldFocusBorder : kFieldBorder);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        drawPixelFrame(p, rect(), hasFocus() ? kFieldFocusBorder : kFieldBorder);
     }
 
 private:
@@ -588,8 +638,7 @@ void EditField::paintEvent(QPaintEvent*) {
         p.setPen(palette().color(QPalette::Text));
         p.drawText(QPoint(-hscroll, top + fm.ascent()), m_text);
     }
-    p.setPen(kFieldBorder);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawPixelFrame(p, rect(), kFieldBorder);
 }
 
 void EditField::resizeEvent(QResizeEvent* event) {
@@ -725,15 +774,7 @@ void RectangleControl::setBorder(int width, const QColor& topLeft, const QColor&
 void RectangleControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), m_fill);
-    const int w = width(), h = height();
-    for (int k = 0; k < m_borderWidth; ++k) {
-        p.setPen(m_border);
-        p.drawLine(k, k, w - 1 - k, k);
-        p.drawLine(k, k, k, h - 1 - k);
-        p.setPen(m_border2);
-        p.drawLine(k, h - 1 - k, w - 1 - k, h - 1 - k);
-        p.drawLine(w - 1 - k, k, w - 1 - k, h - 1 - k);
-    }
+    drawPixelFrame(p, rect(), m_border, m_border2, m_borderWidth);
 }
 
 // --- Line ---------------------------------------------------------------------------------------
@@ -747,8 +788,20 @@ void LineControl::setEndPoints(int x1, int y1, int x2, int y2) {
 
 void LineControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    p.drawLine(m_line.translated(-x(), -y()));
+    const QColor color = palette().color(QPalette::WindowText);
+    if (m_line.dx() != 0 && m_line.dy() != 0) {
+        p.setPen(QPen(color, 1));
+        p.drawLine(m_line.translated(-x(), -y()));
+        return;
+    }
+    // Level and upright lines fill the device pixels of their widget, as a pen at a fractional scale
+    // may fall just outside it.
+    const DevicePixels px(p, rect());
+    const QRect b = px.box();
+    if (m_line.dy() == 0)
+        px.fill(QRect(b.left(), b.top(), b.width(), std::min(px.stroke(1), b.height())), color);
+    else
+        px.fill(QRect(b.left(), b.top(), std::min(px.stroke(1), b.width()), b.height()), color);
 }
 
 // --- PopupMenu ----------------------------------------------------------------------------------
@@ -835,7 +888,9 @@ Listbox::Listbox(QWidget* parent) : QTableWidget(parent) {
     setShowGrid(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // A list the keyboard reaches: Tab stops on it and leaves it again (never from cell to cell).
+    setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
@@ -992,6 +1047,59 @@ void Listbox::paintEvent(QPaintEvent* event) {
             p.restore();
         }
     }
+}
+
+void Listbox::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* bar = verticalScrollBar();
+    const int row = verticalHeader()->defaultSectionSize();
+    // A page is the whole rows that show, less one that stays in view for the eye to follow.
+    const int page = std::max(row, (viewport()->height() / std::max(row, 1) - 1) * row);
+    int to = bar->value();
+    switch (event->modifiers() & ~Qt::KeypadModifier ? 0 : event->key()) {
+    case Qt::Key_Up:
+        to -= row;
+        break;
+    case Qt::Key_Down:
+        to += row;
+        break;
+    case Qt::Key_PageUp:
+        to -= page;
+        break;
+    case Qt::Key_PageDown:
+        to += page;
+        break;
+    case Qt::Key_Home:
+        to = bar->minimum();
+        break;
+    case Qt::Key_End:
+        to = bar->maximum();
+        break;
+    default:
+        // Not the view's own handling: it would move the current cell and search the rows as typed.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    bar->setValue(to);
+    event->accept();
+}
+
+void Listbox::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    update();
+}
+
+void Listbox::focusOutEvent(QFocusEvent* event) {
+    QTableWidget::focusOutEvent(event);
+    update();
+}
+
+bool Listbox::event(QEvent* event) {
+    const bool done = QTableWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter p(this);
+        drawPixelFrame(p, frameRect(), kFieldFocusBorder);
+    }
+    return done;
 }
 
 // --- BevelButton --------------------------------------------------------------------------------
@@ -1156,9 +1264,13 @@ TabPanel::TabPanel(QWidget* host, const QStringList& captions) : QWidget(host), 
     m_bar->setGeometry((host->width() - hint.width()) / 2, 1, hint.width(), hint.height());
     m_bar->raise();
     connect(m_bar, &QTabBar::currentChanged, this, [this](int value) {
+        const bool focusLeaves = focusOnOtherPage(value);
         showPage(value);
         if (change)
             change();
+        // After the page's handler, which may enable its controls.
+        if (focusLeaves)
+            focusPage(value);
     });
     // The keys of a tab widget, wherever the focus is in the window.
     const auto onKeys = [this, host](std::initializer_list<QKeyCombination> keys, int by) {
@@ -1188,6 +1300,33 @@ void TabPanel::setValue(int value) {
     m_bar->setCurrentIndex(value);
 }
 
+bool TabPanel::focusOnOtherPage(int value) const {
+    const QWidget* focus = QApplication::focusWidget();
+    for (int i = 0; focus && i < m_pages.size(); ++i)
+        if (i != value && m_pages[i]->isAncestorOf(focus))
+            return true;
+    return false;
+}
+
+void TabPanel::focusPage(int value) {
+    QWidget* page = m_pages.value(value);
+    if (!page)
+        return;
+    // Back where the page last had it, else its first stop in the Tab order.
+    QWidget* last = page->focusWidget();
+    if (last && last->isVisible() && last->isEnabled()) {
+        last->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && w->isEnabled() &&
+            page->isAncestorOf(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    page->setFocus(Qt::TabFocusReason);
+}
+
 void TabPanel::showPage(int value) {
     for (int i = 0; i < m_pages.size(); ++i)
         if (i != value)
@@ -1200,6 +1339,5 @@ void TabPanel::paintEvent(QPaintEvent*) {
     // The panel's frame: its left, right and bottom edges fall outside the window, as designed.
     QPainter p(this);
     const int top = m_bar->geometry().center().y() - y();
-    p.setPen(QColor(0xB4, 0xB4, 0xB4));
-    p.drawRect(QRect(0, top, width() - 1, height() - top - 1));
+    drawPixelFrame(p, QRect(0, top, width(), height() - top), QColor(0xB4, 0xB4, 0xB4));
 }

@@ -44,6 +44,16 @@ ControlBase* controlBase(QWidget* widget);
 void setControlText(QWidget* widget, const QString& text);
 QString controlText(const QWidget* widget);
 
+// A frame on the outermost device pixels that r (logical) covers, top and left edges in one colour,
+// bottom and right in the other; each logical pixel of width is as many whole device pixels as fit, and
+// at least one. At a fractional scale a 1-pixel line drawn at the logical edge falls between device
+// pixels, partly outside the widget's clip, and the edge is lost.
+void drawPixelFrame(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight,
+                    int width = 1);
+inline void drawPixelFrame(QPainter& p, const QRect& r, const QColor& color) {
+    drawPixelFrame(p, r, color, color);
+}
+
 // Tab visits the controls in this order (a field and its editor are one stop): the reading order of a
 // window, where the order of creation is that of the stacking.
 void setTabChain(const QList<QWidget*>& controls);
@@ -290,6 +300,13 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The arrow, page and Home/End keys scroll the rows as a scroll bar does; no key moves, selects or
+    // edits a cell.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // The frame around the list shows the focus, as an edit field's does.
+    bool event(QEvent* event) override;
 
 private:
     QHash<int, Qt::Alignment> m_alignments;
@@ -376,6 +393,10 @@ protected:
 
 private:
     void showPage(int value);
+    // The keyboard focus is in another page than this one; it would stay there, hidden, taking keys.
+    bool focusOnOtherPage(int value) const;
+    // Moves the focus into a page just shown, as a tab widget does.
+    void focusPage(int value);
     // The next (1) or previous (-1) page, round the ends, through the tab bar as a click goes.
     void stepPage(int by);
     QTabBar* m_bar;

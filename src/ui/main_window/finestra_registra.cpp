@@ -4,9 +4,11 @@
 #include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/dialog_owner.h"
 #include "ui/main_window/push_button.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -30,9 +32,9 @@ protected:
 
 } // namespace
 
-FinestraRegistra* FinestraRegistra::instance() {
+FinestraRegistra* FinestraRegistra::instance(QWidget* owner) {
     if (!s_instance)
-        s_instance = new FinestraRegistra;
+        s_instance = new FinestraRegistra(owner ? owner : DialogOwner::current());
     return s_instance;
 }
 
@@ -40,8 +42,9 @@ FinestraRegistra* FinestraRegistra::existing() {
     return s_instance;
 }
 
-FinestraRegistra::FinestraRegistra()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+// A title bar without any button: no close box, and neither minimise nor maximise.
+FinestraRegistra::FinestraRegistra(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("FinestraRegistra"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -105,6 +108,14 @@ void FinestraRegistra::BottoneSi_Action() {
 
 void FinestraRegistra::reject() {
     answer(1);
+}
+
+void FinestraRegistra::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FinestraRegistra::closeEvent(QCloseEvent* event) {

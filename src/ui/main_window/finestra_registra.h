@@ -9,8 +9,8 @@ class QPushButton;
 class FinestraRegistra : public QDialog {
     Q_OBJECT
 public:
-    // The open prompt, or a new one.
-    static FinestraRegistra* instance();
+    // The open prompt, or a new one over owner (by default the window the user is working in).
+    static FinestraRegistra* instance(QWidget* owner = nullptr);
     static FinestraRegistra* existing();
 
     QLabel* Messaggio = nullptr;
@@ -23,14 +23,16 @@ public:
     void BottoneAnnulla_Action();
     void BottoneSi_Action();
 
-    // Escape and the window manager's close end the prompt as Cancel.
+    // A way out that is no button (the window manager's close) answers Cancel.
     void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // None of the buttons is the cancel button: Escape presses nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    FinestraRegistra();
+    explicit FinestraRegistra(QWidget* owner);
     void answer(int n);
     bool m_answered = false;
     static QPointer<FinestraRegistra> s_instance;

@@ -1,6 +1,7 @@
 #include "ui/main_window/modal_boxes.h"
 
 #include "core/data/app.h"
+#include "ui/main_window/dialog_owner.h"
 #include "ui/main_window/finestra_registra.h"
 
 #include <QMessageBox>
@@ -25,7 +26,7 @@ void message(Kind kind, const QString& title, const QString& text, QWidget* pare
     const QMessageBox::Icon icon = kind == Kind::Critical  ? QMessageBox::Critical
                                    : kind == Kind::Warning ? QMessageBox::Warning
                                                            : QMessageBox::Information;
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent ? parent : DialogOwner::current());
     // Paths and reasons may contain '<': never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -43,7 +44,7 @@ bool askYesNo(const QString& text, QWidget* parent) {
     // A blank title: an empty one would show the program's name. The close box, where the window manager
     // draws one, answers No (the box's escape button).
     QMessageBox box(QMessageBox::Question, QStringLiteral(" "), shown, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+                    parent ? parent : DialogOwner::current());
     box.setDefaultButton(QMessageBox::Yes);
     // The text may hold downloaded parts: never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -75,13 +76,13 @@ void proxyPasswordNotStored() {
                              "to enter it again."));
 }
 
-int askSave() {
+int askSave(QWidget* parent) {
     App* app = App::current();
     if (!g_saveAnswers.isEmpty()) {
         app->NumeroBottone = g_saveAnswers.takeFirst();
         return app->NumeroBottone;
     }
-    QPointer<FinestraRegistra> prompt = FinestraRegistra::instance();
+    QPointer<FinestraRegistra> prompt = FinestraRegistra::instance(parent);
     prompt->exec();
     return app->NumeroBottone;
 }

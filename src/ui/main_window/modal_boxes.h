@@ -15,6 +15,8 @@ struct Shown {
     QString text;
 };
 
+// Each box opens over parent, by default the window the user is working in.
+
 // A message with an OK button, in plain text; waits until it is dismissed.
 void message(Kind kind, const QString& title, const QString& text, QWidget* parent = nullptr);
 
@@ -28,7 +30,7 @@ void saveFailed();
 void proxyPasswordNotStored();
 
 // The save prompt, shown modally; returns App::NumeroBottone as the prompt left it.
-int askSave();
+int askSave(QWidget* parent = nullptr);
 
 // --- Test hooks --------------------------------------------------------------------------
 // While recording, messages are kept instead of shown.

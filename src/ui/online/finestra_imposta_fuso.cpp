@@ -43,6 +43,10 @@ FinestraImpostaFuso::FinestraImpostaFuso() : OnlineDialog(QStringLiteral("Finest
     StaticText3_Open();
     Open();
     setTabChain({MenuTimeZones, BottoneCalcola, EditFieldDiff, BottoneAnnulla, BottoneOK});
+    // The difference is the one thing to type: the dialog opens there, the text selected, so the first
+    // key replaces it rather than going to the zone popup's type-ahead.
+    EditFieldDiff->setFocus();
+    EditFieldDiff->selectAll();
 }
 
 void FinestraImpostaFuso::createControls() {

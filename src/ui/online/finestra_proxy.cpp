@@ -3,6 +3,7 @@
 #include "core/data/app.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/dialog_owner.h"
 #include "ui/online/online_dialog.h"
 
 #include <QCheckBox>
@@ -42,9 +43,7 @@ bool FinestraProxy::fitsSettingsLine(const QString& text) {
     return !text.contains(QStringLiteral("<->")) && !text.contains(u'\r') && !text.contains(u'\n');
 }
 
-FinestraProxy::FinestraProxy()
-    : QDialog(nullptr,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+FinestraProxy::FinestraProxy() : QDialog(DialogOwner::current(), DialogOwner::kModalFrame) {
     setObjectName(QStringLiteral("FinestraProxy"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);

@@ -5,6 +5,7 @@
 #include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/dialog_owner.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -22,10 +23,9 @@ StaticText* makeStaticText(QWidget* parent, const char* name, const QRect& r, in
     return label;
 }
 
+// Over the window it is opened from, as every dialog.
 OnlineDialog::OnlineDialog(const QString& name, int width, int height)
-    : QDialog(nullptr,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_http(new HttpClient(this)) {
+    : QDialog(DialogOwner::current(), DialogOwner::kModalFrame), m_http(new HttpClient(this)) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);

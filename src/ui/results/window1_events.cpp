@@ -37,7 +37,7 @@ bool Window1::CancelClose() {
         app->Uscita = true;
         return false;
     }
-    switch (ModalBoxes::askSave()) {
+    switch (ModalBoxes::askSave(this)) {
     case 0:
         app->Uscita = true;
         app->DatiModificati = false;
