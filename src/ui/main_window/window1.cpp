@@ -1,6 +1,7 @@
 #include "ui/main_window/window1.h"
 
 #include "core/data/app.h"
+#include "ui/main_window/accessibility.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_builder.h"
@@ -49,6 +50,7 @@ Window1::Window1() {
 
     createControls();
     runOpenHandlers();
+    Accessibility::describe(*this);
     if (App* app = App::current()) {
         app->groupView = this;
         app->knockoutView = this;
