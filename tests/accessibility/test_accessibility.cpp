@@ -60,9 +60,9 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
             faults = walk.faults;
             walked = true;
             if (auto* message = qobject_cast<QMessageBox*>(box))
-                message->button(message->buttons().contains(message->button(QMessageBox::No))
-                                    ? QMessageBox::No
-                                    : QMessageBox::Ok)
+                message
+                    ->button(message->buttons().contains(message->button(QMessageBox::No)) ? QMessageBox::No
+                                                                                           : QMessageBox::Ok)
                     ->click();
         });
         ModalBoxes::setRecording(false);
@@ -88,10 +88,11 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("screen");
         for (const char* language : {"EN", "IT"})
-            for (const char* screen : {"groups page", "knockout page", "statistics page", "schedule page", "save prompt",
-                                       "About box", "splash", "update dialog", "time-zone dialog", "proxy dialog",
-                                       "message box", "question box"})
-                QTest::addRow("%s %s", language, screen) << QString::fromLatin1(language) << QString::fromLatin1(screen);
+            for (const char* screen : {"groups page", "knockout page", "statistics page", "schedule page",
+                                       "save prompt", "About box", "splash", "update dialog",
+                                       "time-zone dialog", "proxy dialog", "message box", "question box"})
+                QTest::addRow("%s %s", language, screen)
+                    << QString::fromLatin1(language) << QString::fromLatin1(screen);
     }
 
     void walk() {
@@ -113,10 +114,12 @@ private slots:
             walk.expectReached(QList<QWidget*>(onPage.begin(), onPage.end()));
         } else if (screen == u"message box") {
             walk.faults = walkModalBox([] {
-                ModalBoxes::message(ModalBoxes::Kind::Warning, QStringLiteral("Zarvik"), QStringLiteral("Disk full."));
+                ModalBoxes::message(ModalBoxes::Kind::Warning, QStringLiteral("Zarvik"),
+                                    QStringLiteral("Disk full."));
             });
         } else if (screen == u"question box") {
-            walk.faults = walkModalBox([] { ModalBoxes::askYesNo(QStringLiteral("A connection error occurred. Retry ?")); });
+            walk.faults = walkModalBox(
+                [] { ModalBoxes::askYesNo(QStringLiteral("A connection error occurred. Retry ?")); });
         } else {
             QWidget* window = nullptr;
             if (screen == u"save prompt")
@@ -147,7 +150,8 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
-        const auto row = [](const char* tag, const char* lang, const char* control, int index, const char* name) {
+        const auto row = [](const char* tag, const char* lang, const char* control, int index,
+                            const char* name) {
             QTest::newRow(tag) << QString::fromLatin1(lang) << QString::fromLatin1(control) << index
                                << QString::fromUtf8(name);
         };
@@ -156,8 +160,10 @@ private slots:
         row("home goals IT", "IT", "Risultato", 0, "Reti di Germania, Germania – Costa Rica");
         row("last match EN", "EN", "Risultato", 11, "Poland goals, Costa Rica – Poland");
         row("round of 16 EN", "EN", "RisultatoOttavi", 1, "Sweden goals, Germany – Sweden, Round of 16");
-        row("round of 16 IT", "IT", "RisultatoOttavi", 1, "Reti di Svezia, Germania – Svezia, Ottavi di finale");
-        row("final not fixed EN", "EN", "RisultatoFinale", 0, "(not fixed) goals, (not fixed) – (not fixed), Final");
+        row("round of 16 IT", "IT", "RisultatoOttavi", 1,
+            "Reti di Svezia, Germania – Svezia, Ottavi di finale");
+        row("final not fixed EN", "EN", "RisultatoFinale", 0,
+            "(not fixed) goals, (not fixed) – (not fixed), Final");
         row("hours field EN", "EN", "CampoDiffFuso", 0, "Timezone Difference (hours)");
         row("hours field IT", "IT", "CampoDiffFuso", 1, "Differenza Fuso (ore)");
         row("place popup EN", "EN", "MenuClassifica", 0, "1° Place");
@@ -172,7 +178,8 @@ private slots:
         row("legend swatch EN", "EN", "ColoreLegenda", 0, "Pt = points");
         row("legend swatch IT", "IT", "ColoreLegenda", 6, "RS = reti subite");
         row("trophy IT", "IT", "Canvas4", -1, "Coppa del Mondo");
-        row("seed labels", "EN", "Canvas9", -1, "1A, 2B, 1C, 2D, 1E, 2F, 1G, 2H, 1B, 2A, 1D, 2C, 1F, 2E, 1H, 2G");
+        row("seed labels", "EN", "Canvas9", -1,
+            "1A, 2B, 1C, 2D, 1E, 2F, 1G, 2H, 1B, 2A, 1D, 2C, 1F, 2E, 1H, 2G");
         row("page IT", "IT", "TabPanel1_page", 2, "Statistiche");
         row("static text EN", "EN", "TestoDifferenzaFuso", 0, "Timezone Difference (hours):");
     }
@@ -189,7 +196,7 @@ private slots:
         setControlText(c("OttaviSquadra", 1), it ? QStringLiteral("Svezia") : QStringLiteral("Sweden"));
         setControlText(c("FinaleSquadra", 0), QString());
         QWidget* w = control == u"TabPanel1_page" ? m_w->tabPanel()->page(index)
-                                                   : c(control.toLatin1().constData(), index);
+                                                  : c(control.toLatin1().constData(), index);
         QCOMPARE(nameOf(w), name);
     }
 
@@ -197,7 +204,8 @@ private slots:
     void namesFollowTheGroup() {
         start();
         QTest::mouseClick(c("TastoGruppo", 2), Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(nameOf(c("Risultato", 1)), QString::fromUtf8("Cote d'Ivoire goals, Argentina – Cote d'Ivoire"));
+        QCOMPARE(nameOf(c("Risultato", 1)),
+                 QString::fromUtf8("Cote d'Ivoire goals, Argentina – Cote d'Ivoire"));
         QCOMPARE(nameOf(c("Bandiera", 0)), QStringLiteral("Argentina"));
     }
 
@@ -237,9 +245,25 @@ private slots:
         QAccessibleInterface* field = iface(c("Risultato", 0));
         QCOMPARE(field->text(QAccessible::Value), QStringLiteral("3"));
         QVERIFY(field->textInterface());
-        QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), QStringLiteral("3"));
+        QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()),
+                 QStringLiteral("3"));
         QVERIFY(field->state().editable);
         QCOMPARE(nameOf(c("ListBoxCalendario")), QStringLiteral("Schedule"));
+    }
+
+    // The tab panel's bar is a page tab list whose tabs say the pages' captions; a page is named as its tab.
+    void tabPanel() {
+        start(QStringLiteral("IT"));
+        QAccessibleInterface* bar = iface(m_w->tabPanel()->tabBar());
+        QCOMPARE(bar->role(), QAccessible::PageTabList);
+        QStringList tabs;
+        for (int i = 0; i < bar->childCount(); ++i)
+            if (bar->child(i)->role() == QAccessible::PageTab)
+                tabs << bar->child(i)->text(QAccessible::Name);
+        QCOMPARE(tabs, QStringList({QString::fromUtf8("1° Turno - Gruppi"),
+                                    QString::fromUtf8("2° Turno - Tabellone"), QStringLiteral("Statistiche"),
+                                    QStringLiteral("Calendario")}));
+        QCOMPARE(iface(m_w->tabPanel()->page(1))->role(), QAccessible::Pane);
     }
 
     // Once a field has made its line editor, which then takes the focus, the editor says the same.
@@ -289,6 +313,58 @@ private slots:
         setControlText(c("QuartiSquadra", 0), QStringLiteral("Italy"));
         QVERIFY(!iface(c("BandieraQuarti", 0))->state().invisible);
         QVERIFY(!iface(c("QuartiSquadra", 0))->state().invisible);
+    }
+
+    // The dialogs' fields are named by the captions beside them.
+    void dialogFieldNames_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("proxy address EN") << "EN"
+                                          << "proxy"
+                                          << "ProxyField"
+                                          << "Address";
+        QTest::newRow("proxy address IT") << "IT"
+                                          << "proxy"
+                                          << "ProxyField"
+                                          << "Indirizzo";
+        QTest::newRow("proxy user EN") << "EN"
+                                       << "proxy"
+                                       << "UsernameField"
+                                       << "Username";
+        QTest::newRow("proxy user IT") << "IT"
+                                       << "proxy"
+                                       << "UsernameField"
+                                       << "Utente";
+        QTest::newRow("hours EN") << "EN"
+                                  << "time zone"
+                                  << "EditFieldDiff"
+                                  << "Difference(hours)";
+        QTest::newRow("hours IT") << "IT"
+                                  << "time zone"
+                                  << "EditFieldDiff"
+                                  << "Differenza (ore)";
+        QTest::newRow("zones EN") << "EN"
+                                  << "time zone"
+                                  << "MenuTimeZones"
+                                  << "Your Timezone";
+        QTest::newRow("zones IT") << "IT"
+                                  << "time zone"
+                                  << "MenuTimeZones"
+                                  << "Fuso locale";
+    }
+
+    void dialogFieldNames() {
+        QFETCH(QString, language);
+        QFETCH(QString, dialog);
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        start(language);
+        QWidget* window = dialog == u"proxy" ? static_cast<QWidget*>(FinestraProxy::instance())
+                                             : static_cast<QWidget*>(FinestraImpostaFuso::instance());
+        window->show();
+        QCOMPARE(nameOf(window->findChild<QWidget*>(field)), name);
     }
 
     // The password field says that it is one, and what it shows: never the password.

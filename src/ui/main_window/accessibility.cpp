@@ -91,7 +91,7 @@ const Captioned kCaptioned[] = {
     {"Window1", "ColoreLegenda_6", "Legenda_6"},
     {"FinestraImpostaFuso", "EditFieldDiff", "StaticText1"},
     {"FinestraImpostaFuso", "MenuTimeZones", "GroupBox1"},
-    {"FinestraProxy", "ProxyField", "ProxyChk"},
+    {"FinestraProxy", "ProxyField", "StaticText4"},
     {"FinestraProxy", "UsernameField", "StaticText2"},
     {"FinestraProxy", "PasswordField", "StaticText3"},
 };
@@ -133,9 +133,10 @@ int captionIndex(const TeamColumn& column, int i) {
 
 // The round names of the knockout report and of the schedule filter.
 QString roundName(int round) {
-    static const char* const kItalian[] = {"Ottavi di finale", "Quarti di finale", "Semifinali", "Terzo posto",
-                                           "Finale"};
-    static const char* const kEnglish[] = {"Round of 16", "Quarterfinals", "Semifinals", "Third Place", "Final"};
+    static const char* const kItalian[] = {"Ottavi di finale", "Quarti di finale", "Semifinali",
+                                           "Terzo posto", "Finale"};
+    static const char* const kEnglish[] = {"Round of 16", "Quarterfinals", "Semifinals", "Third Place",
+                                           "Final"};
     return pick(kItalian[round], kEnglish[round]);
 }
 
@@ -150,7 +151,8 @@ QString teamOf(const QWidget* w, const TeamColumn& column, int i, bool placehold
 // "Germany goals, Germany – Costa Rica", with the round in the knockout.
 QString goalName(const QWidget* w, const TeamColumn& column, int i) {
     const QString team = teamOf(w, column, i, true);
-    const QString match = teamOf(w, column, i & ~1, true) + QString::fromUtf8(" – ") + teamOf(w, column, i | 1, true);
+    const QString match =
+        teamOf(w, column, i & ~1, true) + QString::fromUtf8(" – ") + teamOf(w, column, i | 1, true);
     QString name = italian() ? QStringLiteral("Reti di %1, %2").arg(team, match)
                              : QStringLiteral("%1 goals, %2").arg(team, match);
     if (column.round >= 0)
@@ -237,7 +239,8 @@ QString windowName(const QWidget* w) {
         return title;
     if (const auto* box = qobject_cast<const QMessageBox*>(w))
         return box->text().simplified();
-    if (const QWidget* message = w->findChild<QWidget*>(QStringLiteral("Messaggio"), Qt::FindDirectChildrenOnly))
+    if (const QWidget* message =
+            w->findChild<QWidget*>(QStringLiteral("Messaggio"), Qt::FindDirectChildrenOnly))
         return shownText(message);
     const App* app = App::current();
     return app ? app->AppName : QString();
@@ -247,15 +250,15 @@ bool isPlainWidget(const QObject* object) {
     return object->metaObject() == &QWidget::staticMetaObject;
 }
 
+using Relations = QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>;
+
 bool shownPressed(const QWidget* w) {
     const Key k = keyOf(w);
     const App* app = App::current();
     return k.name == u"TastoGruppo" && app && app->GruppoAttivo == k.index + 1;
 }
 
-QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
-withCaption(const QWidget* w, QAccessible::Relation match,
-            QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations) {
+Relations withCaption(const QWidget* w, QAccessible::Relation match, Relations relations) {
     if (match & QAccessible::Label)
         if (QWidget* caption = captionOf(w))
             if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(caption))
@@ -299,8 +302,7 @@ public:
         return s;
     }
 
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override {
+    Relations relations(QAccessible::Relation match) const override {
         return withCaption(widget(), match, QAccessibleWidget::relations(match));
     }
 
@@ -349,7 +351,9 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString& action) override {
         if (action == pressAction()) {
@@ -404,8 +408,7 @@ public:
         return s;
     }
 
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override {
+    Relations relations(QAccessible::Relation match) const override {
         return withCaption(widget(), match, QAccessibleWidget::relations(match));
     }
 
@@ -424,10 +427,6 @@ public:
         QAccessibleWidget::doAction(action);
     }
 
-    QStringList keyBindingsForAction(const QString& action) const override {
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
-
 private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
 };
@@ -438,7 +437,8 @@ class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
 public:
-    FieldAccessible(QWidget* w, EditField* field) : QAccessibleWidget(w, QAccessible::EditableText), m_field(field) {}
+    FieldAccessible(QWidget* w, EditField* field)
+        : QAccessibleWidget(w, QAccessible::EditableText), m_field(field) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface)
@@ -482,9 +482,8 @@ public:
         return s;
     }
 
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override {
-        QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> base = QAccessibleWidget::relations(match);
+    Relations relations(QAccessible::Relation match) const override {
+        Relations base = QAccessibleWidget::relations(match);
         return m_field ? withCaption(m_field, match, std::move(base)) : base;
     }
 
@@ -603,7 +602,7 @@ QAccessibleInterface* factory(const QString& classname, QObject* object) {
         return new FieldAccessible(w, static_cast<EditField*>(w));
     if (classname == u"Canvas")
         return new ControlAccessible(w, static_cast<Canvas*>(w)->isKeyboardButton() ? QAccessible::PushButton
-                                                                                   : QAccessible::Graphic);
+                                                                                    : QAccessible::Graphic);
     if (classname == u"RectangleControl" || classname == u"TabPanel")
         return new ControlAccessible(w, QAccessible::Border);
     if (classname == u"LineControl" || classname == u"Separator")

@@ -20,8 +20,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
-#include <utility>
 #include <qdrawutil.h>
+#include <utility>
 
 ControlBase* controlBase(QWidget* widget) {
     if (!widget)
@@ -681,7 +681,8 @@ void Canvas::paintEvent(QPaintEvent*) {
 void Canvas::keyPressEvent(QKeyEvent* event) {
     const bool pressKey =
         event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!m_keyboardButton || !pressKey || (event->modifiers() & ~Qt::KeypadModifier) || event->isAutoRepeat()) {
+    if (!m_keyboardButton || !pressKey || (event->modifiers() & ~Qt::KeypadModifier) ||
+        event->isAutoRepeat()) {
         QWidget::keyPressEvent(event);
         return;
     }
