@@ -268,10 +268,24 @@ Relations withCaption(const QWidget* w, QAccessible::Relation match, Relations r
 
 // --- Interfaces -----------------------------------------------------------------------------------
 
-// Static texts, pictures, group buttons, boxes, lines, the busy arrows, containers and windows.
-class ControlAccessible : public QAccessibleWidget {
+// Qt's interface of a widget, named as the program names the control, with its caption as its label.
+class NamedAccessible : public QAccessibleWidget {
 public:
-    ControlAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? nameOf(widget()) : QAccessibleWidget::text(t);
+    }
+
+    Relations relations(QAccessible::Relation match) const override {
+        return withCaption(widget(), match, QAccessibleWidget::relations(match));
+    }
+};
+
+// Static texts, pictures, group buttons, boxes, lines, the busy arrows, containers and windows.
+class ControlAccessible : public NamedAccessible {
+public:
+    ControlAccessible(QWidget* w, QAccessible::Role role) : NamedAccessible(w, role) {}
 
     QAccessible::Role role() const override {
         // A box is a picture where it means something (a legend's colour).
@@ -279,14 +293,6 @@ public:
         if (r == QAccessible::Border && captionOf(widget()))
             return QAccessible::Graphic;
         return r;
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            const QString own = widget()->accessibleName();
-            return own.isEmpty() ? nameOf(widget()) : own;
-        }
-        return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override {
@@ -300,10 +306,6 @@ public:
         if (QAccessibleWidget::role() == QAccessible::Animation)
             s.busy = s.animated = !s.invisible;
         return s;
-    }
-
-    Relations relations(QAccessible::Relation match) const override {
-        return withCaption(widget(), match, QAccessibleWidget::relations(match));
     }
 
     QStringList actionNames() const override {
@@ -335,15 +337,9 @@ private:
     }
 };
 
-class ButtonAccessible : public QAccessibleWidget {
+class ButtonAccessible : public NamedAccessible {
 public:
-    explicit ButtonAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::PushButton) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return nameOf(widget());
-        return QAccessibleWidget::text(t);
-    }
+    explicit ButtonAccessible(QWidget* w) : NamedAccessible(w, QAccessible::PushButton) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -375,19 +371,12 @@ private:
 };
 
 // A pop-up: named by its caption, its chosen row as value, the list of rows as its child.
-class PopupAccessible : public QAccessibleWidget {
+class PopupAccessible : public NamedAccessible {
 public:
-    explicit PopupAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+    explicit PopupAccessible(QWidget* w) : NamedAccessible(w, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override {
-        switch (t) {
-        case QAccessible::Name:
-            return nameOf(widget());
-        case QAccessible::Value:
-            return box()->currentText();
-        default:
-            return QAccessibleWidget::text(t);
-        }
+        return t == QAccessible::Value ? box()->currentText() : NamedAccessible::text(t);
     }
 
     int childCount() const override { return 1; }
@@ -406,10 +395,6 @@ public:
         s.collapsed = !open;
         s.hasPopup = true;
         return s;
-    }
-
-    Relations relations(QAccessible::Relation match) const override {
-        return withCaption(widget(), match, QAccessibleWidget::relations(match));
     }
 
     QStringList actionNames() const override {
@@ -717,6 +702,8 @@ void pressedChanged(QWidget* control) {
 QString nameOf(const QWidget* control) {
     if (!control)
         return QString();
+    if (const QString own = control->accessibleName(); !own.isEmpty())
+        return own;
     if (control->isWindow())
         return windowName(control);
     if (const QWidget* caption = captionOf(control))
