@@ -2,6 +2,7 @@
 // rectangles, offscreen. Run: build/bench/bench_layout   (peak memory: build/bench/bench_layout --peak)
 #include "core/data/app.h"
 #include "layout/bare_tree.h"
+#include "ui/main_window/accessibility.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
@@ -59,6 +60,7 @@ long peakKiB(bool window, int argc, char** argv) {
     if (pid == 0) {
         close(fds[0]);
         QApplication qapp(argc, argv);
+        Accessibility::install();
         App app;
         app.Open(QStringLiteral("EN"));
         if (window) {
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     QApplication qapp(argc, argv);
+    Accessibility::install();
     App app;
     app.Open(QStringLiteral("EN"));
     benchmark::Initialize(&argc, argv);

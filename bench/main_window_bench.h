@@ -3,6 +3,7 @@
 // for the benchmarks that time what its handlers do.
 #include "core/data/app.h"
 #include "core/data/memory_credential_store.h"
+#include "ui/main_window/accessibility.h"
 #include "ui/main_window/window1.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 inline int runMainWindowBenchmarks(int argc, char** argv, const std::function<void(App&, Window1&)>& prepare) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
+    // As the program runs: its accessibility interfaces installed, and nobody listening.
+    Accessibility::install();
     QTemporaryDir dir;
     MemoryCredentialStore store;
     App app;

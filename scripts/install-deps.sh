@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-dejavu-extra
   shared-mime-info desktop-file-utils
   xvfb xauth x11-utils openbox xdotool
+  at-spi2-core
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -6,6 +6,7 @@
 #include "core/data/keychain_credential_store.h"
 #include "ui/app/dialog1.h"
 #include "ui/app/zarvik_application.h"
+#include "ui/main_window/accessibility.h"
 #include "ui/main_window/exit_status.h"
 #include "ui/main_window/menu.h"
 #include "ui/main_window/modal_boxes.h"
@@ -189,6 +190,7 @@ int run(int argc, char** argv, const RunHooks& hooks) {
     g_previousHandler = qInstallMessageHandler(holdPlatformMessages);
     ZarvikApplication qapp(argc, argv);
     releasePlatformMessages();
+    Accessibility::install();
 
     int status = 0;
     try {

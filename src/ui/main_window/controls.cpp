@@ -1,6 +1,7 @@
 #include "ui/main_window/controls.h"
 
 #include "ui/assets/picture_catalogue.h"
+#include "ui/main_window/accessibility.h"
 #include "ui/main_window/app_font.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <numeric>
 #include <qdrawutil.h>
+#include <utility>
 
 ControlBase* controlBase(QWidget* widget) {
     if (!widget)
@@ -145,9 +147,10 @@ StaticText::StaticText(QWidget* parent) : QWidget(parent) {}
 void StaticText::setText(const QString& text) {
     if (text == m_text)
         return;
-    m_text = text;
+    const QString before = std::exchange(m_text, text);
     m_fitKnown = false;
     update();
+    Accessibility::textChanged(this, before);
 }
 
 void StaticText::setTextColor(const QColor& color) {
@@ -423,8 +426,9 @@ void EditField::setText(const QString& text) {
     const QString t = text.size() > m_maxLength ? text.left(m_maxLength) : text;
     if (t == m_text)
         return;
-    m_text = t;
+    const QString before = std::exchange(m_text, t);
     update();
+    Accessibility::textChanged(this, before);
     emit textChanged(m_text);
     if (change)
         change();
@@ -724,18 +728,23 @@ void Canvas::paintEvent(QPaintEvent*) {
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event) {
-    const bool press =
+    const bool pressKey =
         event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!m_keyboardButton || !press || (event->modifiers() & ~Qt::KeypadModifier) || event->isAutoRepeat()) {
+    if (!m_keyboardButton || !pressKey || (event->modifiers() & ~Qt::KeypadModifier) ||
+        event->isAutoRepeat()) {
         QWidget::keyPressEvent(event);
         return;
     }
+    press();
+    event->accept();
+}
+
+void Canvas::press() {
     const QPoint centre = rect().center();
     if (mouseDown)
         mouseDown(centre.x(), centre.y());
     if (mouseUp)
         mouseUp(centre.x(), centre.y());
-    event->accept();
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

@@ -191,6 +191,9 @@ public:
     // A picture button: Tab reaches it (a click leaves the focus where it is) and Space or Return
     // presses it as a click at its centre does.
     void setKeyboardButton(bool on);
+    bool isKeyboardButton() const { return m_keyboardButton; }
+    // What Space, Return or a screen reader's press action do to a picture button: a click at its centre.
+    void press();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

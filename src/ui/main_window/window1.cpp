@@ -1,6 +1,7 @@
 #include "ui/main_window/window1.h"
 
 #include "core/data/app.h"
+#include "ui/main_window/accessibility.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/control_names.h"
 #include "ui/main_window/controls.h"
@@ -50,6 +51,7 @@ Window1::Window1() {
 
     createControls();
     runOpenHandlers();
+    Accessibility::describe(*this);
     if (App* app = App::current()) {
         app->groupView = this;
         app->knockoutView = this;

@@ -1,6 +1,7 @@
 // Handlers of the groups page: choosing a group, typing goals, picking places.
 #include "core/data/app.h"
 #include "core/results/page_rules.h"
+#include "ui/main_window/accessibility.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
 
@@ -11,8 +12,10 @@ bool Window1::TastoGruppo_MouseDown(int index, int, int) {
     app->AggiornaDatiGruppo(app->GruppoAttivo);
     app->GruppoAttivo = index + 1;
     for (int k = 0; k < 8; ++k)
-        if (QWidget* button = control(QStringLiteral("TastoGruppo"), k))
+        if (QWidget* button = control(QStringLiteral("TastoGruppo"), k)) {
             button->update();
+            Accessibility::pressedChanged(button);
+        }
     app->LeggiDatiGruppo(app->GruppoAttivo);
     app->DisegnaBandiereGruppo();
     app->AggiornaRigaImpostazioni();

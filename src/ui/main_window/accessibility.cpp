@@ -1,0 +1,719 @@
+#include "ui/main_window/accessibility.h"
+
+#include "core/data/app.h"
+#include "core/results/bracket_rules.h"
+#include "ui/main_window/controls.h"
+#include "ui/main_window/layout_builder.h"
+#include "ui/main_window/menu.h"
+#include "ui/main_window/window1.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace Accessibility {
+namespace {
+
+// --- Names --------------------------------------------------------------------------------------
+
+bool italian() {
+    const App* app = App::current();
+    return app && app->isItalian();
+}
+
+QString pick(const char* it, const char* en) {
+    return QString::fromUtf8(italian() ? it : en);
+}
+
+// A control's array name and member index, from its object name ("Risultato_4": Risultato, 4).
+struct Key {
+    QString name;
+    int index = -1;
+};
+
+Key keyOf(const QWidget* w) {
+    const QString object = w->objectName();
+    const ControlBase* base = controlBase(const_cast<QWidget*>(w));
+    if (!base || base->index() < 0)
+        return {object, -1};
+    return {object.left(object.lastIndexOf(QLatin1Char('_'))), base->index()};
+}
+
+// Another control of the same window, by name and member index.
+QWidget* sibling(const QWidget* w, const QString& name, int index = -1) {
+    if (const auto* window = qobject_cast<const Window1*>(w->window()))
+        return window->control(name, index);
+    return w->window()->findChild<QWidget*>(controlKey(name, index));
+}
+
+QString shownText(const QWidget* w) {
+    if (!w)
+        return QString();
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text().simplified();
+    return controlText(w).simplified();
+}
+
+// A caption names the control beside it as it reads, without its closing colon.
+QString captionText(const QWidget* caption) {
+    QString text = shownText(caption);
+    while (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// Controls named by a caption of their window (the caption's object name).
+struct Captioned {
+    const char* window;
+    const char* control;
+    const char* caption;
+};
+const Captioned kCaptioned[] = {
+    {"Window1", "MenuClassifica_0", "TestoPrimo"},
+    {"Window1", "MenuClassifica_1", "TestoSecondo"},
+    {"Window1", "MenuClassifica_2", "TestoTerzo"},
+    {"Window1", "MenuClassifica_3", "TestoQuarto"},
+    {"Window1", "CampoDiffFuso_0", "TestoDifferenzaFuso_0"},
+    {"Window1", "CampoDiffFuso_1", "TestoDifferenzaFuso_1"},
+    {"Window1", "MenuTipoStat", "StaticText22"},
+    {"Window1", "PopupMenuFiltroCalendario", "StaticText4"},
+    // The legend's colour swatches, by the legend text beside each.
+    {"Window1", "ColoreLegenda_0", "Legenda_0"},
+    {"Window1", "ColoreLegenda_1", "Legenda_1"},
+    {"Window1", "ColoreLegenda_2", "Legenda_2"},
+    {"Window1", "ColoreLegenda_3", "Legenda_3"},
+    {"Window1", "ColoreLegenda_4", "Legenda_4"},
+    {"Window1", "ColoreLegenda_5", "Legenda_5"},
+    {"Window1", "ColoreLegenda_6", "Legenda_6"},
+    {"FinestraImpostaFuso", "EditFieldDiff", "StaticText1"},
+    {"FinestraImpostaFuso", "MenuTimeZones", "GroupBox1"},
+    {"FinestraProxy", "ProxyField", "StaticText4"},
+    {"FinestraProxy", "UsernameField", "StaticText2"},
+    {"FinestraProxy", "PasswordField", "StaticText3"},
+};
+
+QWidget* captionOf(const QWidget* w) {
+    const QString window = w->window()->objectName();
+    const QString object = w->objectName();
+    for (const Captioned& c : kCaptioned)
+        if (window == QLatin1String(c.window) && object == QLatin1String(c.control))
+            return sibling(w, QString::fromLatin1(c.caption));
+    return nullptr;
+}
+
+// The columns of team captions, with the goal fields and flags that stand for their teams.
+constexpr int kGroupStage = -1;
+constexpr int kNoMatch = -2;
+struct TeamColumn {
+    const char* goals; // null: the column has no goal fields
+    const char* flags;
+    const char* captions;
+    int members; // of the goal and flag arrays
+    int round;   // kGroupStage, kNoMatch or the knockout round, 0 round of 16 .. 4 final
+};
+const TeamColumn kTeamColumns[] = {
+    {"Risultato", "Bandiera", "Testo", 12, kGroupStage},
+    {"RisultatoOttavi", "BandieraOttavi", "OttaviSquadra", 16, 0},
+    {"RisultatoQuarti", "BandieraQuarti", "QuartiSquadra", 8, 1},
+    {"RisultatoSemiFinali", "BandieraSemiFinali", "SemifinaleSquadra", 4, 2},
+    {"RisultatoTerzo", "BandieraTerzo", "TerzoSquadra", 2, 3},
+    {"RisultatoFinale", "BandieraFinale", "FinaleSquadra", 2, 4},
+    {nullptr, "BandieraStat", "TestoSquadraStat", 32, kNoMatch},
+    {nullptr, "BandieraClassifica", "ClassificaSquadra", 3, kNoMatch},
+};
+
+// The caption of member i's team: on the groups page match m's teams are Testo(3m + 1) and Testo(3m + 2).
+int captionIndex(const TeamColumn& column, int i) {
+    return column.round == kGroupStage ? 3 * (i / 2) + 1 + i % 2 : i;
+}
+
+// The round names of the knockout report and of the schedule filter.
+QString roundName(int round) {
+    static const char* const kItalian[] = {"Ottavi di finale", "Quarti di finale", "Semifinali",
+                                           "Terzo posto", "Finale"};
+    static const char* const kEnglish[] = {"Round of 16", "Quarterfinals", "Semifinals", "Third Place",
+                                           "Final"};
+    return pick(kItalian[round], kEnglish[round]);
+}
+
+QString teamOf(const QWidget* w, const TeamColumn& column, int i, bool placeholder) {
+    const QString team = shownText(sibling(w, QString::fromLatin1(column.captions), captionIndex(column, i)));
+    if (team.isEmpty() && placeholder)
+        if (const App* app = App::current())
+            return app->DaStabilireTxt;
+    return team;
+}
+
+// "Germany goals, Germany – Costa Rica", with the round in the knockout.
+QString goalName(const QWidget* w, const TeamColumn& column, int i) {
+    const QString team = teamOf(w, column, i, true);
+    const QString match =
+        teamOf(w, column, i & ~1, true) + QString::fromUtf8(" – ") + teamOf(w, column, i | 1, true);
+    QString name = italian() ? QStringLiteral("Reti di %1, %2").arg(team, match)
+                             : QStringLiteral("%1 goals, %2").arg(team, match);
+    if (column.round >= 0)
+        name += QStringLiteral(", ") + roundName(column.round);
+    return name;
+}
+
+// A flag is named by its team; a team without a picture leaves it empty.
+QString flagName(const QWidget* w, const TeamColumn& column, int i) {
+    const QString team = teamOf(w, column, i, false);
+    const App* app = App::current();
+    return app && !app->AssegnaBandiera(team).isEmpty() ? team : QString();
+}
+
+const TeamColumn* flagColumn(const Key& k) {
+    for (const TeamColumn& column : kTeamColumns)
+        if (k.name == QLatin1String(column.flags) && k.index >= 0 && k.index < column.members)
+            return &column;
+    return nullptr;
+}
+
+const TeamColumn* goalColumn(const Key& k) {
+    for (const TeamColumn& column : kTeamColumns)
+        if (column.goals && k.name == QLatin1String(column.goals) && k.index >= 0 && k.index < column.members)
+            return &column;
+    return nullptr;
+}
+
+// "1A, 2B, 1C ...": the group places the round of 16's rows are seeded from, as the labels beside them read.
+QString seedLabels() {
+    QStringList seeds;
+    for (const int line : Bracket::kSeedLine) {
+        const int group = (line - 249) / 5;
+        const int place = (line - 249) % 5;
+        seeds << QString::number(place + 1) + QChar(u'A' + group - 1);
+    }
+    return seeds.join(QStringLiteral(", "));
+}
+
+QString menuItemName(const char* item) {
+    const Menu* menu = Menu::existing();
+    const QAction* action = menu ? menu->item(QString::fromLatin1(item)) : nullptr;
+    if (!action)
+        return QString();
+    QString text = action->text().simplified();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// Names that need the page around the control; a null text where the control has no such rule.
+QString mainWindowName(const QWidget* w, const Key& k) {
+    if (const TeamColumn* column = goalColumn(k))
+        return goalName(w, *column, k.index);
+    if (const TeamColumn* column = flagColumn(k))
+        return flagName(w, *column, k.index);
+    if (k.name == u"TastoGruppo")
+        return pick("Gruppo ", "Group ") + QChar(u'A' + k.index);
+    // The "..." button opens the time-zone dialog, as the menu item does.
+    if (k.name == u"tastoImpostaFuso")
+        return menuItemName("SetTimezone");
+    if (k.name == u"Canvas4")
+        return pick("Coppa del Mondo", "World Cup");
+    if (k.name == u"Canvas5")
+        return pick("Gruppi A–D", "Groups A–D");
+    if (k.name == u"Canvas8")
+        return pick("Gruppi E–H", "Groups E–H");
+    if (k.name == u"Canvas9")
+        return seedLabels();
+    if (k.name == u"FrecceRotanti")
+        return pick("Calcolo delle statistiche", "Computing statistics");
+    if (const auto* window = qobject_cast<const Window1*>(w->window()))
+        if (const TabPanel* panel = window->tabPanel())
+            for (int page = 0; page < panel->pageCount(); ++page)
+                if (panel->page(page) == w)
+                    return panel->caption(page);
+    return QString();
+}
+
+// A window without a title is named by its message, the splash by the program.
+QString windowName(const QWidget* w) {
+    const QString title = w->windowTitle().simplified();
+    if (!title.isEmpty())
+        return title;
+    if (const auto* box = qobject_cast<const QMessageBox*>(w))
+        return box->text().simplified();
+    if (const QWidget* message =
+            w->findChild<QWidget*>(QStringLiteral("Messaggio"), Qt::FindDirectChildrenOnly))
+        return shownText(message);
+    const App* app = App::current();
+    return app ? app->AppName : QString();
+}
+
+bool isPlainWidget(const QObject* object) {
+    return object->metaObject() == &QWidget::staticMetaObject;
+}
+
+using Relations = QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>;
+
+bool shownPressed(const QWidget* w) {
+    const Key k = keyOf(w);
+    const App* app = App::current();
+    return k.name == u"TastoGruppo" && app && app->GruppoAttivo == k.index + 1;
+}
+
+Relations withCaption(const QWidget* w, QAccessible::Relation match, Relations relations) {
+    if (match & QAccessible::Label)
+        if (QWidget* caption = captionOf(w))
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(caption))
+                relations.append({iface, QAccessible::Label});
+    return relations;
+}
+
+// --- Interfaces -----------------------------------------------------------------------------------
+
+// Qt's interface of a widget, named as the program names the control, with its caption as its label.
+class NamedAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? nameOf(widget()) : QAccessibleWidget::text(t);
+    }
+
+    Relations relations(QAccessible::Relation match) const override {
+        return withCaption(widget(), match, QAccessibleWidget::relations(match));
+    }
+};
+
+// Static texts, pictures, group buttons, boxes, lines, the busy arrows, containers and windows.
+class ControlAccessible : public NamedAccessible {
+public:
+    ControlAccessible(QWidget* w, QAccessible::Role role) : NamedAccessible(w, role) {}
+
+    QAccessible::Role role() const override {
+        // A box is a picture where it means something (a legend's colour).
+        const QAccessible::Role r = QAccessibleWidget::role();
+        if (r == QAccessible::Border && captionOf(widget()))
+            return QAccessible::Graphic;
+        return r;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (pressable())
+            s.pressed = shownPressed(widget());
+        // A text without characters and a flag whose team has no picture draw nothing.
+        else if ((QAccessibleWidget::role() == QAccessible::StaticText || flagColumn(keyOf(widget()))) &&
+                 nameOf(widget()).isEmpty())
+            s.invisible = true;
+        if (QAccessibleWidget::role() == QAccessible::Animation)
+            s.busy = s.animated = !s.invisible;
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() && pressable()) {
+            if (widget()->isEnabled())
+                static_cast<Canvas*>(widget())->press();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction() && pressable())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    bool pressable() const {
+        const auto* canvas = qobject_cast<const Canvas*>(widget());
+        return canvas && canvas->isKeyboardButton();
+    }
+};
+
+class ButtonAccessible : public NamedAccessible {
+public:
+    explicit ButtonAccessible(QWidget* w) : NamedAccessible(w, QAccessible::PushButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            if (button()->isEnabled())
+                button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// A pop-up: named by its caption, its chosen row as value, the list of rows as its child.
+class PopupAccessible : public NamedAccessible {
+public:
+    explicit PopupAccessible(QWidget* w) : NamedAccessible(w, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? box()->currentText() : NamedAccessible::text(t);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == box()->view() ? 0 : -1;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const bool open = box()->view()->isVisible();
+        s.expandable = true;
+        s.expanded = open;
+        s.collapsed = !open;
+        s.hasPopup = true;
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (box()->view()->isVisible())
+                box()->hidePopup();
+            else if (box()->isEnabled())
+                box()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// An edit field, and the line editor it makes on first use (which then takes the keyboard focus): both
+// say the field's name and text. The password field's text reads as the dots it shows.
+class FieldAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
+public:
+    FieldAccessible(QWidget* w, EditField* field)
+        : QAccessibleWidget(w, QAccessible::EditableText), m_field(field) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (!m_field)
+            return QString();
+        if (t == QAccessible::Name)
+            return nameOf(m_field);
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!m_field)
+            return s;
+        s.editable = !m_field->isReadOnly();
+        s.readOnly = m_field->isReadOnly();
+        s.selectableText = true;
+        const QLineEdit* editor = m_field->existingEditor();
+        s.passwordEdit = editor && editor->echoMode() != QLineEdit::Normal;
+        // Once the field has its editor, the editor takes the focus for it.
+        if (editor && widget() == m_field) {
+            s.focusable = false;
+            s.focused = false;
+        }
+        return s;
+    }
+
+    Relations relations(QAccessible::Relation match) const override {
+        Relations base = QAccessibleWidget::relations(match);
+        return m_field ? withCaption(m_field, match, std::move(base)) : base;
+    }
+
+    // --- Text -----------------------------------------------------------------------------------
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        const QLineEdit* editor = m_field ? m_field->existingEditor() : nullptr;
+        if (selectionIndex == 0 && editor && editor->hasSelectedText()) {
+            *startOffset = editor->selectionStart();
+            *endOffset = editor->selectionEnd();
+        }
+    }
+    int selectionCount() const override {
+        const QLineEdit* editor = m_field ? m_field->existingEditor() : nullptr;
+        return editor && editor->hasSelectedText() ? 1 : 0;
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override {
+        if (m_field)
+            m_field->deselect();
+    }
+    void setSelection(int, int startOffset, int endOffset) override {
+        if (m_field)
+            m_field->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return m_field ? m_field->cursorPosition() : 0; }
+    void setCursorPosition(int position) override {
+        if (m_field)
+            m_field->setCursorPosition(position);
+    }
+    QString text(int startOffset, int endOffset) const override {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int offset) const override {
+        const QString t = shown();
+        if (!m_field || offset < 0 || offset >= t.size())
+            return QRect();
+        const QFontMetrics fm(m_field->font());
+        const int x = textLeft(fm, t) + fm.horizontalAdvance(t.left(offset));
+        const QRect local(x, (m_field->height() - fm.height()) / 2, fm.horizontalAdvance(t.mid(offset, 1)),
+                          fm.height());
+        return QRect(m_field->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QString t = shown();
+        if (!m_field)
+            return -1;
+        const QPoint local = m_field->mapFromGlobal(point);
+        if (!m_field->rect().contains(local))
+            return -1;
+        const QFontMetrics fm(m_field->font());
+        const int left = textLeft(fm, t);
+        for (int i = 0; i < t.size(); ++i)
+            if (local.x() < left + fm.horizontalAdvance(t.left(i + 1)))
+                return i;
+        return int(t.size());
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+    // --- Editing: through the editor, as typing goes --------------------------------------------------
+    void deleteText(int startOffset, int endOffset) override {
+        if (!editable())
+            return;
+        m_field->setSelection(startOffset, endOffset - startOffset);
+        m_field->del();
+    }
+    void insertText(int offset, const QString& text) override {
+        if (!editable())
+            return;
+        m_field->setCursorPosition(offset);
+        m_field->insert(text);
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (!editable())
+            return;
+        m_field->setSelection(startOffset, endOffset - startOffset);
+        m_field->insert(text);
+    }
+
+private:
+    bool editable() const { return m_field && !m_field->isReadOnly() && m_field->isEnabled(); }
+
+    QString shown() const {
+        if (!m_field)
+            return QString();
+        const QLineEdit* editor = m_field->existingEditor();
+        return editor && editor->echoMode() != QLineEdit::Normal ? editor->displayText() : m_field->text();
+    }
+
+    // Where the text starts in the field, as its alignment places it.
+    int textLeft(const QFontMetrics& fm, const QString& t) const {
+        const int free = m_field->width() - fm.horizontalAdvance(t);
+        const Qt::Alignment h = m_field->alignment() & Qt::AlignHorizontal_Mask;
+        if (h & Qt::AlignRight)
+            return free - 1;
+        if (h & Qt::AlignHCenter)
+            return free / 2;
+        return 0;
+    }
+
+    QPointer<EditField> m_field;
+};
+
+QAccessibleInterface* factory(const QString& classname, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (classname == u"StaticText")
+        return new ControlAccessible(w, QAccessible::StaticText);
+    if (classname == u"EditField")
+        return new FieldAccessible(w, static_cast<EditField*>(w));
+    if (classname == u"Canvas")
+        return new ControlAccessible(w, static_cast<Canvas*>(w)->isKeyboardButton() ? QAccessible::PushButton
+                                                                                    : QAccessible::Graphic);
+    if (classname == u"RectangleControl" || classname == u"TabPanel")
+        return new ControlAccessible(w, QAccessible::Border);
+    if (classname == u"LineControl" || classname == u"Separator")
+        return new ControlAccessible(w, QAccessible::Separator);
+    if (classname == u"ChasingArrows")
+        return new ControlAccessible(w, QAccessible::Animation);
+    if (classname == u"PopupMenu")
+        return new PopupAccessible(w);
+    if (classname == u"BevelButton")
+        return new ButtonAccessible(w);
+    // The editor of an edit field is a plain line edit.
+    if (classname == u"QLineEdit" && object->metaObject() == &QLineEdit::staticMetaObject)
+        if (auto* field = qobject_cast<EditField*>(object->parent()))
+            return new FieldAccessible(w, field);
+    if (classname == u"FinestraRegistra" || classname == u"FinestraAggiornaDB" ||
+        classname == u"FinestraImpostaFuso" || classname == u"FinestraProxy" || classname == u"AboutWindow")
+        return new ControlAccessible(w, QAccessible::Dialog);
+    if (classname == u"Dialog1")
+        return new ControlAccessible(w, QAccessible::Window);
+    if (classname == u"QMessageBox")
+        return new ControlAccessible(w, QAccessible::AlertMessage);
+    // The program's plain widgets: the window's content and its pages hold controls, the rest are
+    // painted pictures. Qt's own (named "qt_...") keep what Qt gives them.
+    if (classname == u"QWidget" && isPlainWidget(object) && !w->isWindow() &&
+        !w->objectName().startsWith(QLatin1String("qt_"))) {
+        const bool holds = w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+        return new ControlAccessible(w, holds ? QAccessible::Pane : QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+void notify(QObject* object, QAccessible::Event type) {
+    QAccessibleEvent event(object, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+void notifyShown(QObject* object) {
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(object, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The controls named after this caption: goal fields and flags after their teams, fields after their
+// captions.
+void notifyNamedAfter(QWidget* caption) {
+    const Key k = keyOf(caption);
+    for (const TeamColumn& column : kTeamColumns) {
+        if (k.name != QLatin1String(column.captions))
+            continue;
+        for (int i = 0; i < column.members; ++i) {
+            const bool own = captionIndex(column, i) == k.index;
+            if (column.goals && (own || captionIndex(column, i ^ 1) == k.index))
+                if (QWidget* goals = sibling(caption, QString::fromLatin1(column.goals), i))
+                    notify(goals, QAccessible::NameChanged);
+            if (own)
+                if (QWidget* flag = sibling(caption, QString::fromLatin1(column.flags), i)) {
+                    notify(flag, QAccessible::NameChanged);
+                    notifyShown(flag);
+                }
+        }
+    }
+    const QString window = caption->window()->objectName();
+    const QString object = caption->objectName();
+    for (const Captioned& c : kCaptioned)
+        if (window == QLatin1String(c.window) && object == QLatin1String(c.caption))
+            if (QWidget* named = sibling(caption, QString::fromLatin1(c.control)))
+                notify(named, QAccessible::NameChanged);
+}
+
+} // namespace
+
+void install() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(factory);
+}
+
+void describe(Window1& window) {
+    // Qt's list reads its name from the widget: the schedule's, as its tab says.
+    if (QWidget* list = window.control(QStringLiteral("ListBoxCalendario")))
+        if (const TabPanel* panel = window.tabPanel())
+            list->setAccessibleName(panel->caption(3));
+}
+
+void textChanged(QWidget* control, const QString& before) {
+    // Sending an event makes the control's interface: nothing of it while nobody listens.
+    if (!control || !QAccessible::isActive())
+        return;
+    if (auto* field = qobject_cast<EditField*>(control)) {
+        QAccessibleTextUpdateEvent event(field, 0, before, field->text());
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    notify(control, QAccessible::NameChanged);
+    if (before.trimmed().isEmpty() != controlText(control).trimmed().isEmpty())
+        notifyShown(control);
+    notifyNamedAfter(control);
+}
+
+void pressedChanged(QWidget* control) {
+    if (!control || !QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.pressed = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString nameOf(const QWidget* control) {
+    if (!control)
+        return QString();
+    if (const QString own = control->accessibleName(); !own.isEmpty())
+        return own;
+    if (control->isWindow())
+        return windowName(control);
+    if (const QWidget* caption = captionOf(control))
+        return captionText(caption);
+    if (qobject_cast<const Window1*>(control->window())) {
+        const QString name = mainWindowName(control, keyOf(control));
+        if (!name.isNull())
+            return name;
+    }
+    return shownText(control);
+}
+
+} // namespace Accessibility
