@@ -2,6 +2,7 @@
 
 #include "core/data/app.h"
 #include "core/results/bracket_rules.h"
+#include "ui/main_window/control_names.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_builder.h"
 #include "ui/main_window/menu.h"
@@ -113,15 +114,19 @@ struct TeamColumn {
     const char* flags;
     const char* captions;
     int members; // of the goal and flag arrays
-    int round;   // kGroupStage, kNoMatch or the knockout round, 0 round of 16 .. 4 final
+    int round;   // kGroupStage, kNoMatch or the knockout Round
 };
+constexpr TeamColumn roundColumn(Round r) {
+    const RoundControlNames& names = controlNames(r);
+    return {names.goals, names.flag, names.caption, roundFieldCount(r), int(r)};
+}
 const TeamColumn kTeamColumns[] = {
     {"Risultato", "Bandiera", "Testo", 12, kGroupStage},
-    {"RisultatoOttavi", "BandieraOttavi", "OttaviSquadra", 16, 0},
-    {"RisultatoQuarti", "BandieraQuarti", "QuartiSquadra", 8, 1},
-    {"RisultatoSemiFinali", "BandieraSemiFinali", "SemifinaleSquadra", 4, 2},
-    {"RisultatoTerzo", "BandieraTerzo", "TerzoSquadra", 2, 3},
-    {"RisultatoFinale", "BandieraFinale", "FinaleSquadra", 2, 4},
+    roundColumn(Round::Ottavi),
+    roundColumn(Round::Quarti),
+    roundColumn(Round::SemiFinali),
+    roundColumn(Round::Terzo),
+    roundColumn(Round::Finale),
     {nullptr, "BandieraStat", "TestoSquadraStat", 32, kNoMatch},
     {nullptr, "BandieraClassifica", "ClassificaSquadra", 3, kNoMatch},
 };
@@ -131,7 +136,7 @@ int captionIndex(const TeamColumn& column, int i) {
     return column.round == kGroupStage ? 3 * (i / 2) + 1 + i % 2 : i;
 }
 
-// The round names of the knockout report and of the schedule filter.
+// The round names of the knockout report and of the schedule filter, by Round.
 QString roundName(int round) {
     static const char* const kItalian[] = {"Ottavi di finale", "Quarti di finale", "Semifinali",
                                            "Terzo posto", "Finale"};
