@@ -1,6 +1,8 @@
 // The whole program started twice on one database: the second copy is refused while the first runs,
 // and allowed once the first has quit or was killed, or when the lock it finds is no copy's. A start
 // clears what killed saves left and nothing else.
+#include "fault_files.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,17 +17,7 @@
 
 namespace {
 
-const QString kDatabaseName = QStringLiteral("Zarvik DB (EN).tdb");
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
+using namespace FaultFiles;
 
 // One copy of the program on a data folder; its stdout holds "shown" once its main window is up.
 std::unique_ptr<QProcess> startCopy(const QString& dataDir, const QProcessEnvironment& env) {

@@ -1,5 +1,7 @@
 // Every file the program writes, under a write that fails part-way: a file size limit (any user), a full,
 // nearly full or read-only disk (a real tmpfs of 16 KiB, as root), and a kill in the middle of a save.
+#include "fault_files.h"
+
 #include "core/data/atomic_file.h"
 #include "core/data/database_file.h"
 #include "core/data/function_module.h"
@@ -19,17 +21,7 @@
 
 namespace {
 
-const QString kDatabaseName = QStringLiteral("Zarvik DB (EN).tdb");
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
+using namespace FaultFiles;
 
 // Names and contents of the files in a folder.
 QMap<QString, QByteArray> filesIn(const QString& dir) {
