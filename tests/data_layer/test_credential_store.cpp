@@ -80,7 +80,8 @@ private slots:
         App app;
         KeychainCredentialStore store(kTimeoutMs);
         app.credentials = &store;
-        // A proxy set, so that the old single entry is looked for as well.
+        // A proxy set: the path that also looks for the old single entry, but only once the store has
+        // said that the proxy's own entry is missing; a store that gives no answer is asked once.
         app.Riga[3] = QStringLiteral("2<->0<->proxy:8080<->guest<->");
         QElapsedTimer clock;
         clock.start();
