@@ -6,6 +6,7 @@
 #include "fake_http_server.h"
 
 #include "core/data/app.h"
+#include "core/data/database_layout.h"
 #include "core/data/memory_credential_store.h"
 #include "core/reports/kickoff.h"
 #include "core/reports/schedule_rows.h"
@@ -273,6 +274,41 @@ private slots:
             break;
         }
         }
+    }
+
+    // The download's group A names Italy, a team of group E, as its first place; every place is set and
+    // every knockout match is won by its first side. Shown on the statistics page, the merge counts that
+    // slot as the placeholder group A's popup shows, as every later visit does: Italy, first of E, wins
+    // two matches, and is not counted again in group A's slot.
+    void mergeCountsPlacesAsStored() {
+        start();
+        useProxy();
+        showPage(2);
+        auto* kind = qobject_cast<PopupMenu*>(c("MenuTipoStat"));
+        kind->setCurrentIndex(1);
+        QTRY_VERIFY_WITH_TIMEOUT(c("TastoEsportaTXT")->isEnabled(), kWait);
+
+        using namespace DatabaseLayout;
+        DatabaseLines lines = onlineLines();
+        for (int g = 1; g <= kGroupCount; ++g)
+            for (int p = 0; p < 4; ++p)
+                lines[placeLine(g, p)] = lines[teamLine(g, p)];
+        lines[placeLine(1, 0)] = QStringLiteral("Italy");
+        QCOMPARE(lines[placeLine(5, 0)], QStringLiteral("Italy"));
+        for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
+            for (int i = 0; i < roundFieldCount(r); ++i)
+                lines[goalLine(r, i)] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
+        m_server->response = httpResponse(200, fileBytes(lines));
+        QPointer<FinestraAggiornaDB> d = startUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), kWait);
+
+        QTRY_VERIFY_WITH_TIMEOUT(c("TastoEsportaTXT")->isEnabled(), kWait);
+        QCOMPARE(kind->listIndex(), 1);
+        QCOMPARE(text("TestoSquadraStat", 16), QStringLiteral("Italy"));
+        QCOMPARE(m_app->Riga[placeLine(1, 0)], m_app->DaStabilireTxt);
+        QCOMPARE(text("OttaviSquadra", 0), m_app->DaStabilireTxt);
+        QCOMPARE(text("TestoGiocateStat", 16), QStringLiteral("2"));
+        QCOMPARE(text("TestoVittorieStat", 16), QStringLiteral("2"));
     }
 
     void failedDownloadChangesNothing_data() {

@@ -198,6 +198,9 @@ void FinestraAggiornaDB::refreshVisiblePage() {
     const int page = w->tabPanel()->value();
     if (page < 1 || page > 3)
         return;
+    // As a page switch does: storing the shown group turns a place naming no team of it into the
+    // placeholder its popup shows, so the bracket built next never holds a team the count then loses.
+    app->AggiornaDatiGruppo(app->GruppoAttivo);
     w->AggiornaTabellone();
     app->AlberoTabelloneDaAggiornare = false;
     app->TabelloneDaAggiornare = false;
