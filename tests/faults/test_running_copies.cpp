@@ -10,9 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
-#include <csignal>
 #include <memory>
 
 namespace {
@@ -191,10 +189,7 @@ void TestRunningCopies::readOnlyFolderRunsWithoutLock() {
     QVERIFY(dir.isValid());
     const QString db = dir.filePath(kDatabaseName);
     const QByteArray before = QByteArray("3<->0<->\n").repeated(329);
-    {
-        QFile f(db);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
-    }
+    QVERIFY(writeFile(db, before));
     QVERIFY(
         QFile::setPermissions(db, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
     QVERIFY(makeReadOnly(dir.path()));
@@ -240,12 +235,8 @@ void TestRunningCopies::startRemovesOnlyLeftovers() {
     };
     // A real leftover: a save killed in the middle.
     for (int kill = 0; kill < 100 && leftovers().isEmpty(); ++kill) {
-        QProcess saver;
-        saver.start(QStringLiteral(FAULT_CHILD), {QStringLiteral("saveloop"), dir.path()});
-        QVERIFY2(saver.waitForReadyRead(10000), "the saving child did not start saving");
-        QThread::usleep(500 * kill % 5000);
-        ::kill(pid_t(saver.processId()), SIGKILL);
-        QVERIFY(saver.waitForFinished(10000));
+        const QString failed = killWhileSaving(dir.path(), 500 * kill % 5000);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
     const QStringList removed = leftovers() + QStringList{mark + QStringLiteral("Ab12Cd")};
 

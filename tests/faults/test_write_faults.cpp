@@ -12,9 +12,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -252,13 +250,8 @@ void TestWriteFaults::killedWhileSaving() {
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     for (int kill = 0; kill < 50; ++kill) {
-        QProcess saver;
-        saver.start(QStringLiteral(FAULT_CHILD), {QStringLiteral("saveloop"), dir.path()});
-        QVERIFY2(saver.waitForReadyRead(10000), "the saving child did not start saving");
-        QThread::usleep(random.bounded(20000));
-        ::kill(pid_t(saver.processId()), SIGKILL);
-        QVERIFY(saver.waitForFinished(10000));
-        QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+        const QString failed = killWhileSaving(dir.path(), random.bounded(20000));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         const QByteArray now = bytesOf(db);
         QVERIFY2(now == contents[0] || now == contents[1],
                  qPrintable(

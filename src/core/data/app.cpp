@@ -50,16 +50,9 @@ constexpr qint64 kUnreadableLockMs = 5000;
 
 enum class LockOwner { Gone, Running, GoneButKept };
 
-// The owner's process, as QLockFile writes it: its number on line 1, the host's name on line 3.
-bool ownerProcessGone(const QByteArray& contents, bool* readable) {
-    const QList<QByteArray> lines = contents.split('\n');
-    bool ok = false;
-    const qint64 pid = lines.value(0).toLongLong(&ok);
-    *readable = ok && pid > 0 && pid <= std::numeric_limits<pid_t>::max();
-    if (!*readable)
-        return false;
-    const QByteArray host = lines.value(2);
-    if (!host.isEmpty() && host != QSysInfo::machineHostName().toLocal8Bit())
+// The owner QLockFile wrote into its lock no longer runs: a process of this machine that is gone.
+bool ownerGone(qint64 pid, const QString& host) {
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
         return false;
     return ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
 }
@@ -68,8 +61,8 @@ bool ownerProcessGone(const QByteArray& contents, bool* readable) {
 // never one whose owner cannot be read, nor one a read-only folder keeps. Gone: the lock was removed (or
 // went away), try again. GoneButKept: its owner is gone but the folder keeps it, so no copy can write
 // there either.
-LockOwner clearIfGone(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+LockOwner clearIfGone(const QLockFile& lock) {
+    const QByteArray name = QFile::encodeName(lock.fileName());
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? LockOwner::Gone : LockOwner::Running;
@@ -84,13 +77,14 @@ LockOwner clearIfGone(const QString& path) {
     struct stat judged {};
     if (::fstat(fd, &judged) != 0 || !S_ISREG(judged.st_mode))
         return finish(LockOwner::Running);
-    char buffer[1024];
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    bool readable = false;
-    const bool processGone = n >= 0 && ownerProcessGone(QByteArray(buffer, int(n)), &readable);
+    // Read by name, as QLockFile reads it: should another lock stand there by now, the check before the
+    // removal below sees that it is not the file judged.
+    qint64 pid = 0;
+    QString host;
+    const bool readable = lock.getLockInfo(&pid, &host, nullptr) && pid <= std::numeric_limits<pid_t>::max();
     const qint64 modifiedMs = qint64(judged.st_mtim.tv_sec) * 1000 + judged.st_mtim.tv_nsec / 1000000;
     const qint64 ageMs = std::llabs(QDateTime::currentMSecsSinceEpoch() - modifiedMs);
-    if (readable ? !processGone : ageMs <= kUnreadableLockMs)
+    if (readable ? !ownerGone(pid, host) : ageMs <= kUnreadableLockMs)
         return finish(LockOwner::Running);
     // Only the file judged here is removed, never a lock that a starting copy has just put in its place.
     struct stat now {};
@@ -115,7 +109,7 @@ App::DatabaseLock App::lockDatabase() {
         }
         if (lock->error() != QLockFile::LockFailedError)
             return DatabaseLock::Unavailable;
-        switch (clearIfGone(databaseLockPath())) {
+        switch (clearIfGone(*lock)) {
         case LockOwner::Gone:
             continue;
         case LockOwner::GoneButKept:

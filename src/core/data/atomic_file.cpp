@@ -15,7 +15,7 @@ namespace {
 // No user names a copy like this, so the clean-up can never take one for a temporary file.
 constexpr QLatin1String kMark(".zarvik-save-");
 constexpr int kRandomLength = 6;
-constexpr char kRandomLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr QLatin1String kRandomLetters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 
 QString systemReason(int code) {
     return QString::fromLocal8Bit(std::strerror(code));
@@ -24,8 +24,7 @@ QString systemReason(int code) {
 QString temporaryName(const QString& target) {
     QString name = target + kMark;
     for (int i = 0; i < kRandomLength; ++i)
-        name +=
-            QLatin1Char(kRandomLetters[QRandomGenerator::global()->bounded(int(sizeof kRandomLetters) - 1)]);
+        name += kRandomLetters.at(QRandomGenerator::global()->bounded(int(kRandomLetters.size())));
     return name;
 }
 
@@ -112,8 +111,7 @@ bool isLeftoverName(const QString& entry, const QString& name) {
         !QStringView(entry).mid(name.size()).startsWith(kMark))
         return false;
     for (const QChar c : QStringView(entry).right(kRandomLength)) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')))
+        if (!kRandomLetters.contains(c))
             return false;
     }
     return true;

@@ -121,9 +121,8 @@ QStringList availablePlugins(const QString& fatal) {
     return list.split(QStringLiteral(", "), Qt::SkipEmptyParts);
 }
 
-// True when plugins were asked for by name and Qt has none of them.
-bool noneOfThePluginsIsThere(const QString& fatal) {
-    const QStringList available = availablePlugins(fatal);
+// True when plugins were asked for by name and Qt, which has those available, has none of them.
+bool noneOfThePluginsIsThere(const QStringList& available) {
     if (g_request.plugins.isEmpty() || available.isEmpty())
         return false;
     for (const QByteArray& entry : g_request.plugins.split(';')) {
@@ -140,10 +139,11 @@ void holdPlatformMessages(QtMsgType type, const QMessageLogContext& context, con
         return;
     }
     const QByteArray& display = g_request.display;
-    if (noneOfThePluginsIsThere(message))
+    const QStringList available = availablePlugins(message);
+    if (noneOfThePluginsIsThere(available))
         std::fprintf(stderr, "zarvik: the platform plugin \"%s\" named by %s does not exist (there are: %s)\n",
                      g_request.plugins.constData(), g_request.pluginsFrom,
-                     qPrintable(availablePlugins(message).join(QStringLiteral(", "))));
+                     qPrintable(available.join(QStringLiteral(", "))));
     else if (!display.isEmpty())
         std::fprintf(stderr, "zarvik: cannot open the display \"%s\"\n", display.constData());
     else if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
