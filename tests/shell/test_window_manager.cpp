@@ -167,11 +167,17 @@ class TestWindowManager : public QObject, protected MainWindowFixture {
     void startOnTheDesktop() {
         start();
         Shell::bindApplicationCommands();
-        // Away from the middle of the screen, where a dialog centred on the screen would also stand.
-        m_w->move(60, 90);
         m_w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_w));
         QTRY_VERIFY(managed(m_w));
+        // Away from the middle of the screen, where a dialog centred on the screen would also stand.
+        const QPoint placed = WindowProps::of(m_w->winId()).rect.topLeft();
+        m_w->move(60, 90);
+        QTRY_VERIFY(WindowProps::of(m_w->winId()).rect.topLeft() != placed);
+        // A dialog is centred over where Qt last heard its window stands, and the window manager's word
+        // on the first place can reach Qt after the move: everything it sent until now is read first.
+        QGuiApplication::sync();
+        QTRY_COMPARE(m_w->geometry(), WindowProps::of(m_w->winId()).rect);
     }
 
 private slots:

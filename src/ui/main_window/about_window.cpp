@@ -21,7 +21,7 @@ AboutWindow* AboutWindow::existing() {
     return s_instance;
 }
 
-AboutWindow::AboutWindow() : QWidget(DialogOwner::current(), DialogOwner::kModalFrame) {
+AboutWindow::AboutWindow() : QDialog(DialogOwner::current(), DialogOwner::kModalFrame) {
     setObjectName(QStringLiteral("AboutWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -43,12 +43,6 @@ AboutWindow::AboutWindow() : QWidget(DialogOwner::current(), DialogOwner::kModal
 
     const App* app = App::current();
     setWindowTitle(app && app->isEnglish() ? QStringLiteral("About ...") : QStringLiteral("Informazioni..."));
-}
-
-void AboutWindow::setVisible(bool visible) {
-    if (visible && !isVisible() && !testAttribute(Qt::WA_Moved))
-        DialogOwner::centreOverParent(this);
-    QWidget::setVisible(visible);
 }
 
 void AboutWindow::paintEvent(QPaintEvent*) {
@@ -73,7 +67,7 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
     default:
         break;
     }
-    QWidget::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {

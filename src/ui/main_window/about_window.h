@@ -1,11 +1,12 @@
 #pragma once
-// The About box: the splash artwork with credit, version and a motto; a click closes it.
+// The About box: the splash artwork with credit, version and a motto; a click closes it. A dialog, so
+// that Qt opens it centred over the window it belongs to.
+#include <QDialog>
 #include <QPointer>
-#include <QWidget>
 
 class QLabel;
 
-class AboutWindow : public QWidget {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
     // The open box, or a new one (with a new motto).
@@ -15,9 +16,6 @@ public:
     QLabel* StaticText1 = nullptr;
     QLabel* StaticText2 = nullptr;
     QLabel* StaticText3 = nullptr;
-
-    // Opens centred over the window it belongs to, as a dialog does.
-    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,7 +17,4 @@ QWidget* current();
 constexpr Qt::WindowFlags kModalFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// Moves a top-level window so that it stands centred over its parent's window, as a dialog opens.
-void centreOverParent(QWidget* window);
-
 } // namespace DialogOwner

@@ -7,7 +7,6 @@
 #include "ui/main_window/dialog_owner.h"
 #include "ui/main_window/push_button.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -116,16 +115,4 @@ void FinestraRegistra::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void FinestraRegistra::closeEvent(QCloseEvent* event) {
-    // Closed by the window manager: no button was pressed, so nothing may be lost.
-    if (!m_answered) {
-        m_answered = true;
-        if (App* app = App::current())
-            app->NumeroBottone = 1;
-        s_instance = nullptr;
-        setResult(1);
-    }
-    event->accept();
 }

@@ -23,11 +23,11 @@ public:
     void BottoneAnnulla_Action();
     void BottoneSi_Action();
 
-    // A way out that is no button (the window manager's close) answers Cancel.
+    // A way out that is no button (the window manager's close, through QDialog's closeEvent) answers
+    // Cancel: nothing may be lost.
     void reject() override;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     // None of the buttons is the cancel button: Escape presses nothing.
     void keyPressEvent(QKeyEvent* event) override;
 
