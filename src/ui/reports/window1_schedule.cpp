@@ -115,9 +115,7 @@ void Window1::GeneraCalendario(const QString& team, const QString& tag) {
     input.seconds = app->TimeZoneSecondsDiff;
     input.monthOf = monthLookup(*app);
     for (int m = 0; m < kKnockoutMatches; ++m) {
-        const auto [round, slot] = knockoutMatchSlots(m);
-        input.knockout[m] = {teamCaption(round, slot), teamCaption(round, slot + 1), scoreText(round, slot),
-                             scoreText(round, slot + 1)};
+        input.knockout[m] = knockoutMatch(m);
         input.kickoffs[m] = TestoDatatabelloneMemoria[m];
     }
     const std::vector<Schedule::Row> rows = Schedule::rows(input, team, tag);
