@@ -94,7 +94,7 @@ std::vector<FilterRow> filterRows(const DatabaseLines& riga, bool italian) {
     out.push_back({pick("Tutti gli Incontri", "All Matches"), QStringLiteral("ALL")});
     out.push_back({QString(), QString(), true});
     out.push_back({pick("Incontri 1° Turno", "1° Stage Matches"), QStringLiteral("STAGE-1")});
-    for (int g = 1; g <= 8; ++g)
+    for (int g = 1; g <= Layout::kGroupCount; ++g)
         out.push_back({pick("- Gruppo ", "- Group ") + QChar(64 + g), QStringLiteral("GROUP-%1").arg(g)});
     out.push_back({QString(), QString(), true});
     out.push_back({pick("Incontri 2° Turno", "2° Stage Matches"), QStringLiteral("STAGE-2")});
