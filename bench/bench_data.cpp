@@ -14,8 +14,8 @@ namespace {
 void fillResults(App& app) {
     using namespace DatabaseLayout;
     app.Riga = app.righeDatabaseIniziale();
-    for (int g = 1; g <= 8; ++g) {
-        for (int m = 0; m < 6; ++m) {
+    for (int g = 1; g <= kGroupCount; ++g) {
+        for (int m = 0; m < kGroupMatches; ++m) {
             app.Riga[matchLine(g, m, Goals1)] = QString::number((g + m) % 4);
             app.Riga[matchLine(g, m, Goals2)] = QString::number((g * m) % 3);
         }
@@ -96,7 +96,7 @@ void BM_Statistics(benchmark::State& state) {
     fillResults(app);
     StatsInput in = statisticsSnapshot(app, static_cast<int>(state.range(0)));
     // The name column and a complete bracket, as the page holds them.
-    for (int g = 1; g <= 8; ++g)
+    for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g)
         for (int t = 0; t < 4; ++t)
             in.names[4 * (g - 1) + t] = app.Riga[DatabaseLayout::teamLine(g, t)];
     for (int i = 0; i < 16; ++i)

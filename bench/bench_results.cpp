@@ -16,7 +16,7 @@ Window1* g_window = nullptr;
 
 // Every place chosen and every goal typed, so each change travels all the way to the ranking.
 void fillTournament() {
-    for (int g = 1; g <= 8; ++g)
+    for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g)
         for (int k = 0; k < 4; ++k)
             g_app->Riga[DatabaseLayout::placeLine(g, k)] = g_app->Riga[DatabaseLayout::teamLine(g, k)];
     for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
@@ -55,7 +55,7 @@ BENCHMARK(BM_AggiornaTabelloneRestyleOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_EvaluateInMemory(benchmark::State& state) {
     Bracket::Snapshot s;
-    for (int g = 1; g <= 8; ++g)
+    for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g)
         for (int k = 0; k < 4; ++k)
             s.places[4 * (g - 1) + k] = g_app->Riga[DatabaseLayout::placeLine(g, k)];
     for (int k = 0; k < 32; ++k)

@@ -97,8 +97,6 @@ void compareWithOracle(const Board& b, const Snapshot& s, const Texts& t) {
         QCOMPARE(b.ranks[i], o.ranks[i]);
 }
 
-const Round kRounds[5] = {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale};
-
 Round roundOfGoal(int k) {
     return k < 16   ? Round::Ottavi
            : k < 24 ? Round::Quarti

@@ -265,7 +265,7 @@ private slots:
                 s.places[4 * g + k] = QString(QChar(u'A' + g)) + QString::number(k + 1);
         const Board b = evaluate(s, textsOf("EN"));
         QCOMPARE(b.caption(Round::Ottavi, slot), place);
-        QCOMPARE(kSeedLine[slot],
+        QCOMPARE(seedLine(slot),
                  DatabaseLayout::placeLine(place[0].unicode() - u'A' + 1, place[1].digitValue() - 1));
     }
 };

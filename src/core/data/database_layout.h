@@ -10,10 +10,12 @@ constexpr int kRoundCount = 5;
 
 struct RoundInfo {
     int fields;    // goal fields, one per team slot; match k of the round is played by slots 2k and 2k + 1
+    int firstGoal; // the position of goal field 0 among the 32 goals in database order
     int firstLine; // the database line of goal field 0, after the round's label line
 };
 // By Round.
-constexpr RoundInfo kRounds[kRoundCount] = {{16, 294}, {8, 311}, {4, 320}, {2, 325}, {2, 328}};
+constexpr RoundInfo kRounds[kRoundCount] = {
+    {16, 0, 294}, {8, 16, 311}, {4, 24, 320}, {2, 28, 325}, {2, 30, 328}};
 
 constexpr int roundFieldCount(Round r) {
     return kRounds[int(r)].fields;
@@ -21,16 +23,14 @@ constexpr int roundFieldCount(Round r) {
 
 // Position of goal field i of round r among the 32 goals in database order.
 constexpr int goalIndex(Round r, int i) {
-    for (int earlier = 0; earlier < int(r); ++earlier)
-        i += kRounds[earlier].fields;
-    return i;
+    return kRounds[int(r)].firstGoal + i;
 }
 
 // The 16 knockout matches in schedule order: round of 16 0..7, quarter-finals 8..11, semi-finals 12..13,
 // third place 14, final 15.
 constexpr int kKnockoutMatches = 16;
 constexpr int roundFirstMatch(Round r) {
-    return goalIndex(r, 0) / 2;
+    return kRounds[int(r)].firstGoal / 2;
 }
 constexpr int roundMatchCount(Round r) {
     return roundFieldCount(r) / 2;

@@ -116,11 +116,8 @@ StatsInput statisticsSnapshot(const App& app, int kind) {
         }
     }
     if (const IKnockoutView* view = app.knockoutView) {
-        for (int m = 0; m < kKnockoutMatches; ++m) {
-            const auto [round, slot] = knockoutMatchSlots(m);
-            in.knockout[m] = {view->teamCaption(round, slot), view->teamCaption(round, slot + 1),
-                              view->scoreText(round, slot), view->scoreText(round, slot + 1)};
-        }
+        for (int m = 0; m < kKnockoutMatches; ++m)
+            in.knockout[m] = view->knockoutMatch(m);
     }
     if (const IStatsView* view = app.statsView) {
         for (int i = 0; i < kStatRows; ++i)

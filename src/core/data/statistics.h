@@ -7,9 +7,7 @@
 
 class App;
 
-struct StatsMatch {
-    QString team1, team2, goals1, goals2;
-};
+using StatsMatch = MatchTexts;
 
 // Everything one computation reads, taken at once so that later edits cannot mix into it.
 struct StatsInput {

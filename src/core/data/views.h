@@ -23,6 +23,11 @@ public:
     virtual void repaintBandiere() = 0;
 };
 
+// A match's two teams and their goals, as the stored lines or a page hold them.
+struct MatchTexts {
+    QString team1, team2, goals1, goals2;
+};
+
 // The knockout page: score fields Risultato<Round>(i) and team captions <Round>Squadra(i).
 class IKnockoutView {
 public:
@@ -31,6 +36,13 @@ public:
     // Setting a score fires its TextChange handler, also when the text does not change.
     virtual void setScoreText(Round r, int i, const QString& text) = 0;
     virtual QString teamCaption(Round r, int i) const = 0;
+
+    // Knockout match m (0..15, schedule order) as the page shows it.
+    MatchTexts knockoutMatch(int m) const {
+        const auto [round, slot] = knockoutMatchSlots(m);
+        return {teamCaption(round, slot), teamCaption(round, slot + 1), scoreText(round, slot),
+                scoreText(round, slot + 1)};
+    }
 };
 
 // Statistics columns, in the order of their captions.

@@ -9,6 +9,20 @@ namespace {
 namespace Layout = DatabaseLayout;
 using TextRules::equalsCI;
 
+// The filter row of each knockout round, by Round; its tag is also what the round's matches answer to.
+struct RoundFilter {
+    const char* it;
+    const char* en;
+    const char* tag;
+};
+constexpr RoundFilter kRoundFilters[kRoundCount] = {
+    {"- Ottavi di finale", "- Round of 16", "EIGHT"},
+    {"- Quarti di finale", "- Quater-finals", "QUATER"},
+    {"- Semi Finale", "- Semi-Finals", "SEMI"},
+    {"- Terzo posto", "- Third place", "THIRD"},
+    {"- Finale", "- Final", "FINAL"},
+};
+
 bool groupKept(const QString& tag, const QString& team, const DatabaseLines& riga, int g, int m) {
     if (equalsCI(tag, u"ALL") || equalsCI(tag, u"STAGE-1"))
         return true;
@@ -37,8 +51,7 @@ void setTimes(Row& row, const Kickoff::Reading& reading, double seconds) {
 } // namespace
 
 QString roundTag(int m) {
-    static const char* const tags[kRoundCount] = {"EIGHT", "QUATER", "SEMI", "THIRD", "FINAL"};
-    return QString::fromLatin1(tags[int(knockoutMatchSlots(m).round)]);
+    return QString::fromLatin1(kRoundFilters[int(knockoutMatchSlots(m).round)].tag);
 }
 
 std::vector<Row> rows(const Input& input, const QString& team, const QString& tag) {
@@ -81,15 +94,12 @@ std::vector<FilterRow> filterRows(const DatabaseLines& riga, bool italian) {
     out.push_back({pick("Tutti gli Incontri", "All Matches"), QStringLiteral("ALL")});
     out.push_back({QString(), QString(), true});
     out.push_back({pick("Incontri 1° Turno", "1° Stage Matches"), QStringLiteral("STAGE-1")});
-    for (int g = 1; g <= 8; ++g)
+    for (int g = 1; g <= Layout::kGroupCount; ++g)
         out.push_back({pick("- Gruppo ", "- Group ") + QChar(64 + g), QStringLiteral("GROUP-%1").arg(g)});
     out.push_back({QString(), QString(), true});
     out.push_back({pick("Incontri 2° Turno", "2° Stage Matches"), QStringLiteral("STAGE-2")});
-    out.push_back({pick("- Ottavi di finale", "- Round of 16"), QStringLiteral("EIGHT")});
-    out.push_back({pick("- Quarti di finale", "- Quater-finals"), QStringLiteral("QUATER")});
-    out.push_back({pick("- Semi Finale", "- Semi-Finals"), QStringLiteral("SEMI")});
-    out.push_back({pick("- Terzo posto", "- Third place"), QStringLiteral("THIRD")});
-    out.push_back({pick("- Finale", "- Final"), QStringLiteral("FINAL")});
+    for (const RoundFilter& round : kRoundFilters)
+        out.push_back({pick(round.it, round.en), QString::fromLatin1(round.tag)});
     out.push_back({QString(), QString(), true});
     for (int g = 1; g <= Layout::kGroupCount; ++g)
         for (int t = 0; t < 4; ++t)

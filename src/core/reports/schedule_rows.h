@@ -16,9 +16,7 @@ struct Row {
 };
 
 // One knockout match as the bracket shows it.
-struct KnockoutMatch {
-    QString team1, team2, goals1, goals2;
-};
+using KnockoutMatch = MatchTexts;
 
 // The filter tag of knockout match m.
 QString roundTag(int m);

@@ -105,7 +105,7 @@ void Cascade::decideEnd(Round r) {
 
 void Cascade::aggiornaTabellone() {
     for (int i = 0; i < 16; ++i)
-        m_surface.setCaption(Round::Ottavi, i, m_env.riga[kSeedLine[i]]);
+        m_surface.setCaption(Round::Ottavi, i, m_env.riga[seedLine(i)]);
     m_surface.repaintOttaviFlagColumn();
     // The decision is taken once, so the suppression can never be left on.
     SuspendGuard guard(m_env.sospendi, !*m_env.albero);

@@ -2,7 +2,7 @@
 // The decision rules of the knockout bracket, free of any control: a match of the round of 16, the
 // quarter-finals or the semi-finals, the final and the third-place match, and the seeding of the round
 // of 16 from the stored group places.
-#include "core/data/views.h"
+#include "core/data/database_layout.h"
 
 #include <QString>
 #include <QStringView>
@@ -31,16 +31,19 @@ struct Texts {
     QString pareggio;    // a drawn match: "draws ?!!!" / "pareggio ?!!!"
 };
 
-// The database line of place `place` (1st to 4th) of the group with that letter.
-constexpr int groupPlaceLine(char group, int place) {
-    return DatabaseLayout::placeLine(group - 'A' + 1, place - 1);
-}
+// A group place as the labels beside the round of 16 read it: the group's letter and the place, 1st to 4th.
+struct GroupPlace {
+    char group;
+    int place;
+};
+// The group place that seeds round-of-16 slot i.
+constexpr GroupPlace kSeeds[16] = {{'A', 1}, {'B', 2}, {'C', 1}, {'D', 2}, {'E', 1}, {'F', 2},
+                                   {'G', 1}, {'H', 2}, {'B', 1}, {'A', 2}, {'D', 1}, {'C', 2},
+                                   {'F', 1}, {'E', 2}, {'H', 1}, {'G', 2}};
 // The database line holding the team of round-of-16 slot i.
-constexpr std::array<int, 16> kSeedLine{
-    groupPlaceLine('A', 1), groupPlaceLine('B', 2), groupPlaceLine('C', 1), groupPlaceLine('D', 2),
-    groupPlaceLine('E', 1), groupPlaceLine('F', 2), groupPlaceLine('G', 1), groupPlaceLine('H', 2),
-    groupPlaceLine('B', 1), groupPlaceLine('A', 2), groupPlaceLine('D', 1), groupPlaceLine('C', 2),
-    groupPlaceLine('F', 1), groupPlaceLine('E', 2), groupPlaceLine('H', 1), groupPlaceLine('G', 2)};
+constexpr int seedLine(int i) {
+    return DatabaseLayout::placeLine(kSeeds[i].group - 'A' + 1, kSeeds[i].place - 1);
+}
 
 // A goal as the bracket compares it: the magnitude of its leading number, so that a result means the
 // same before and after the goals are stored (the store keeps the absolute value).

@@ -189,11 +189,8 @@ const TeamColumn* goalColumn(const Key& k) {
 // "1A, 2B, 1C ...": the group places the round of 16's rows are seeded from, as the labels beside them read.
 QString seedLabels() {
     QStringList seeds;
-    for (const int line : Bracket::kSeedLine) {
-        const int group = (line - 249) / 5;
-        const int place = (line - 249) % 5;
-        seeds << QString::number(place + 1) + QChar(u'A' + group - 1);
-    }
+    for (const Bracket::GroupPlace& seed : Bracket::kSeeds)
+        seeds << QString::number(seed.place) + QLatin1Char(seed.group);
     return seeds.join(QStringLiteral(", "));
 }
 

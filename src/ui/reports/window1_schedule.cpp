@@ -27,8 +27,8 @@ void Window1::ConvertiOrarioIncontri() {
         return;
     const int page = m_tabPanel->value();
     const int g = app->GruppoAttivo;
-    if (page == 0 && g >= 1 && g <= 8) {
-        for (int k = 0; k < 6; ++k) {
+    if (page == 0 && g >= 1 && g <= DatabaseLayout::kGroupCount) {
+        for (int k = 0; k < DatabaseLayout::kGroupMatches; ++k) {
             const Kickoff::Reading r =
                 Kickoff::readGroupText(app->Riga[DatabaseLayout::matchLine(g, k)], monthLookup(*app));
             if (QWidget* c = control(QStringLiteral("Testo"), 3 * k))
@@ -36,7 +36,7 @@ void Window1::ConvertiOrarioIncontri() {
         }
     }
     if (page == 1 || page == 3) {
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < kKnockoutMatches; ++i) {
             // Nothing to show before the opening has kept the captions' stored texts.
             if (TestoDatatabelloneMemoria[i].isEmpty())
                 continue;
@@ -115,9 +115,7 @@ void Window1::GeneraCalendario(const QString& team, const QString& tag) {
     input.seconds = app->TimeZoneSecondsDiff;
     input.monthOf = monthLookup(*app);
     for (int m = 0; m < kKnockoutMatches; ++m) {
-        const auto [round, slot] = knockoutMatchSlots(m);
-        input.knockout[m] = {teamCaption(round, slot), teamCaption(round, slot + 1), scoreText(round, slot),
-                             scoreText(round, slot + 1)};
+        input.knockout[m] = knockoutMatch(m);
         input.kickoffs[m] = TestoDatatabelloneMemoria[m];
     }
     const std::vector<Schedule::Row> rows = Schedule::rows(input, team, tag);

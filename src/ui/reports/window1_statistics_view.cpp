@@ -143,9 +143,9 @@ void Window1::CopiaDatiNegliAppunti() {
     case 1: {
         std::array<ReportText::MatchLine, kKnockoutMatches> matches;
         for (int m = 0; m < kKnockoutMatches; ++m) {
-            const auto [round, slot] = knockoutMatchSlots(m);
-            matches[m] = {text("TestoDatatabellone", m), teamCaption(round, slot),
-                          teamCaption(round, slot + 1), scoreText(round, slot), scoreText(round, slot + 1)};
+            const MatchTexts shown = knockoutMatch(m);
+            matches[m] = {text("TestoDatatabellone", m), shown.team1, shown.team2, shown.goals1,
+                          shown.goals2};
         }
         const std::array<QString, 3> ranks{text("ClassificaSquadra", 0), text("ClassificaSquadra", 1),
                                            text("ClassificaSquadra", 2)};
