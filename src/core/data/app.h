@@ -1,6 +1,7 @@
 #pragma once
 // The application object: all program-wide state as public fields, and the data operations on it.
 // One instance per run (tests make their own); reached through App::current().
+#include "core/data/database_layout.h"
 #include "core/data/views.h"
 
 #include <QString>
