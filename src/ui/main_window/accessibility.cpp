@@ -2,6 +2,7 @@
 
 #include "core/data/app.h"
 #include "core/results/bracket_rules.h"
+#include "core/results/page_rules.h"
 #include "ui/main_window/control_names.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_builder.h"
@@ -121,19 +122,19 @@ constexpr TeamColumn roundColumn(Round r) {
     return {names.goals, names.flag, names.caption, roundFieldCount(r), int(r)};
 }
 const TeamColumn kTeamColumns[] = {
-    {"Risultato", "Bandiera", "Testo", 12, kGroupStage},
+    {"Risultato", "Bandiera", "Testo", 2 * DatabaseLayout::kGroupMatches, kGroupStage},
     roundColumn(Round::Ottavi),
     roundColumn(Round::Quarti),
     roundColumn(Round::SemiFinali),
     roundColumn(Round::Terzo),
     roundColumn(Round::Finale),
-    {nullptr, "BandieraStat", "TestoSquadraStat", 32, kNoMatch},
+    {nullptr, "BandieraStat", "TestoSquadraStat", kStatRows, kNoMatch},
     {nullptr, "BandieraClassifica", "ClassificaSquadra", 3, kNoMatch},
 };
 
-// The caption of member i's team: on the groups page match m's teams are Testo(3m + 1) and Testo(3m + 2).
+// The caption of member i's team; on the groups page a goal field plays for the team of the flag beside it.
 int captionIndex(const TeamColumn& column, int i) {
-    return column.round == kGroupStage ? 3 * (i / 2) + 1 + i % 2 : i;
+    return column.round == kGroupStage ? PageRules::bandieraTestoIndex(i) : i;
 }
 
 // The round names of the knockout report and of the schedule filter, by Round.
@@ -189,11 +190,11 @@ const TeamColumn* goalColumn(const Key& k) {
 // "1A, 2B, 1C ...": the group places the round of 16's rows are seeded from, as the labels beside them read.
 QString seedLabels() {
     QStringList seeds;
-    for (const int line : Bracket::kSeedLine) {
-        const int group = (line - 249) / 5;
-        const int place = (line - 249) % 5;
-        seeds << QString::number(place + 1) + QChar(u'A' + group - 1);
-    }
+    for (const int line : Bracket::kSeedLine)
+        for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g)
+            for (int place = 0; place < 4; ++place)
+                if (DatabaseLayout::placeLine(g, place) == line)
+                    seeds << QString::number(place + 1) + QChar(u'A' + g - 1);
     return seeds.join(QStringLiteral(", "));
 }
 
