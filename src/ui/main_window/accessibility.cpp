@@ -274,7 +274,8 @@ Relations withCaption(const QWidget* w, QAccessible::Relation match, Relations r
 
 // --- Interfaces -----------------------------------------------------------------------------------
 
-// Qt's interface of a widget, named as the program names the control, with its caption as its label.
+// Qt's interface of a widget, named as the program names the control, with its caption as its label. A
+// control that presses has the press action, which Space does too.
 class NamedAccessible : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
@@ -286,6 +287,32 @@ public:
     Relations relations(QAccessible::Relation match) const override {
         return withCaption(widget(), match, QAccessibleWidget::relations(match));
     }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() && pressable()) {
+            if (widget()->isEnabled())
+                press();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction() && pressable())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+protected:
+    virtual bool pressable() const { return false; }
+    virtual void press() {}
 };
 
 // Static texts, pictures, group buttons, boxes, lines, the busy arrows, containers and windows.
@@ -314,33 +341,12 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (pressable())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString& action) override {
-        if (action == pressAction() && pressable()) {
-            if (widget()->isEnabled())
-                static_cast<Canvas*>(widget())->press();
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-
-    QStringList keyBindingsForAction(const QString& action) const override {
-        if (action == pressAction() && pressable())
-            return {QStringLiteral("Space")};
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
-
-private:
-    bool pressable() const {
+protected:
+    bool pressable() const override {
         const auto* canvas = qobject_cast<const Canvas*>(widget());
         return canvas && canvas->isKeyboardButton();
     }
+    void press() override { static_cast<Canvas*>(widget())->press(); }
 };
 
 class ButtonAccessible : public NamedAccessible {
@@ -353,24 +359,9 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override {
-        if (action == pressAction()) {
-            if (button()->isEnabled())
-                button()->click();
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-
-    QStringList keyBindingsForAction(const QString& action) const override {
-        if (action == pressAction())
-            return {QStringLiteral("Space")};
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
+protected:
+    bool pressable() const override { return true; }
+    void press() override { button()->click(); }
 
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
