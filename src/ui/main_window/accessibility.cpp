@@ -505,9 +505,9 @@ public:
         if (!m_field || offset < 0 || offset >= t.size())
             return QRect();
         const QFontMetrics fm(m_field->font());
-        const int x = textLeft(fm, t) + fm.horizontalAdvance(t.left(offset));
-        const QRect local(x, (m_field->height() - fm.height()) / 2, fm.horizontalAdvance(t.mid(offset, 1)),
-                          fm.height());
+        const QPoint origin = m_field->textOrigin(t);
+        const QRect local(origin.x() + fm.horizontalAdvance(t.left(offset)), origin.y(),
+                          fm.horizontalAdvance(t.mid(offset, 1)), fm.height());
         return QRect(m_field->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
@@ -518,7 +518,7 @@ public:
         if (!m_field->rect().contains(local))
             return -1;
         const QFontMetrics fm(m_field->font());
-        const int left = textLeft(fm, t);
+        const int left = m_field->textOrigin(t).x();
         for (int i = 0; i < t.size(); ++i)
             if (local.x() < left + fm.horizontalAdvance(t.left(i + 1)))
                 return i;
@@ -558,17 +558,6 @@ private:
             return QString();
         const QLineEdit* editor = m_field->existingEditor();
         return editor && editor->echoMode() != QLineEdit::Normal ? editor->displayText() : m_field->text();
-    }
-
-    // Where the text starts in the field, as its alignment places it.
-    int textLeft(const QFontMetrics& fm, const QString& t) const {
-        const int free = m_field->width() - fm.horizontalAdvance(t);
-        const Qt::Alignment h = m_field->alignment() & Qt::AlignHorizontal_Mask;
-        if (h & Qt::AlignRight)
-            return free - 1;
-        if (h & Qt::AlignHCenter)
-            return free / 2;
-        return 0;
     }
 
     QPointer<EditField> m_field;
