@@ -21,25 +21,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 1
 fi
 program="$(realpath "$program")"
-tmp=$(mktemp -d)
-xpid=""
-cleanup() {
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-# Not tests/support/run_on_own_x_server.sh: its server ends with its last client, and the accessibility
-# library opens and closes the display before the program comes.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xpid=$!
-while [ ! -s "$tmp/display" ]; do
-  kill -0 "$xpid" 2>/dev/null || { cat "$tmp/xvfb.log" >&2; exit 1; }
-  sleep 0.05
-done
-mkdir -m 700 "$tmp/run"
-export DISPLAY=":$(head -n 1 "$tmp/display")" XDG_RUNTIME_DIR="$tmp/run"
-unset WAYLAND_DISPLAY || true
-# A private session bus; Debian's python, where python3-gi lives.
-# The bus's daemons talk on the same outputs: their notes are left out.
-dbus-run-session -- /usr/bin/python3 tools/accessibility_census.py "$program" --lang "$lang" \
+# The server stays for the whole run: the accessibility bus opens and closes the display before the
+# program comes. A private session bus on it, whose daemons see the display; Debian's python, where
+# python3-gi lives. The bus's daemons talk on the same outputs: their notes are left out.
+sh tests/support/run_on_own_x_server.sh --keep-server \
+  dbus-run-session -- /usr/bin/python3 tools/accessibility_census.py "$program" --lang "$lang" \
   2> >(grep -v -e dbus-daemon -e "X connection" >&2) | grep --line-buffered -v "^SpiRegistry daemon"

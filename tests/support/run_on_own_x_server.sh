@@ -3,15 +3,22 @@
 # for what depends on the desktop's keyboard scheme, which the offscreen platform does not have.
 # Xvfb picks a free display itself (-displayfd), so parallel runs never meet, and ends with the last
 # client (-terminate), also when this script is killed.
-#   run_on_own_x_server.sh [--window-manager] TEST_BINARY [ARGS...]
+#   run_on_own_x_server.sh [--window-manager] [--keep-server] TEST_BINARY [ARGS...]
 # With --window-manager, openbox manages the server's windows before the test starts, as a desktop's
 # window manager does (frames, placement, the actions it allows); the run fails when it cannot start.
+# With --keep-server, the server stays until the test program ends, for programs whose first client
+# leaves before the next comes (the accessibility bus opens and closes the display as it starts).
 set -eu
 with_wm=""
-if [ "${1:-}" = "--window-manager" ]; then
-    with_wm=1
+terminate="-terminate"
+while :; do
+    case "${1:-}" in
+    --window-manager) with_wm=1 ;;
+    --keep-server) terminate="" ;;
+    *) break ;;
+    esac
     shift
-fi
+done
 test_bin="$1"
 shift
 need() {
@@ -35,7 +42,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -terminate 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp $terminate 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xpid=$!
 tries=0
 while [ ! -s "$tmp/display" ]; do

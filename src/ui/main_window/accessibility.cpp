@@ -2,6 +2,7 @@
 
 #include "core/data/app.h"
 #include "core/results/bracket_rules.h"
+#include "core/results/page_rules.h"
 #include "ui/main_window/control_names.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_builder.h"
@@ -121,19 +122,19 @@ constexpr TeamColumn roundColumn(Round r) {
     return {names.goals, names.flag, names.caption, roundFieldCount(r), int(r)};
 }
 const TeamColumn kTeamColumns[] = {
-    {"Risultato", "Bandiera", "Testo", 12, kGroupStage},
+    {"Risultato", "Bandiera", "Testo", 2 * DatabaseLayout::kGroupMatches, kGroupStage},
     roundColumn(Round::Ottavi),
     roundColumn(Round::Quarti),
     roundColumn(Round::SemiFinali),
     roundColumn(Round::Terzo),
     roundColumn(Round::Finale),
-    {nullptr, "BandieraStat", "TestoSquadraStat", 32, kNoMatch},
+    {nullptr, "BandieraStat", "TestoSquadraStat", kStatRows, kNoMatch},
     {nullptr, "BandieraClassifica", "ClassificaSquadra", 3, kNoMatch},
 };
 
-// The caption of member i's team: on the groups page match m's teams are Testo(3m + 1) and Testo(3m + 2).
+// The caption of member i's team; on the groups page a goal field plays for the team of the flag beside it.
 int captionIndex(const TeamColumn& column, int i) {
-    return column.round == kGroupStage ? 3 * (i / 2) + 1 + i % 2 : i;
+    return column.round == kGroupStage ? PageRules::bandieraTestoIndex(i) : i;
 }
 
 // The round names of the knockout report and of the schedule filter, by Round.
@@ -270,7 +271,8 @@ Relations withCaption(const QWidget* w, QAccessible::Relation match, Relations r
 
 // --- Interfaces -----------------------------------------------------------------------------------
 
-// Qt's interface of a widget, named as the program names the control, with its caption as its label.
+// Qt's interface of a widget, named as the program names the control, with its caption as its label. A
+// control that presses has the press action, which Space does too.
 class NamedAccessible : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
@@ -282,6 +284,32 @@ public:
     Relations relations(QAccessible::Relation match) const override {
         return withCaption(widget(), match, QAccessibleWidget::relations(match));
     }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() && pressable()) {
+            if (widget()->isEnabled())
+                press();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction() && pressable())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+protected:
+    virtual bool pressable() const { return false; }
+    virtual void press() {}
 };
 
 // Static texts, pictures, group buttons, boxes, lines, the busy arrows, containers and windows.
@@ -310,33 +338,12 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (pressable())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString& action) override {
-        if (action == pressAction() && pressable()) {
-            if (widget()->isEnabled())
-                static_cast<Canvas*>(widget())->press();
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-
-    QStringList keyBindingsForAction(const QString& action) const override {
-        if (action == pressAction() && pressable())
-            return {QStringLiteral("Space")};
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
-
-private:
-    bool pressable() const {
+protected:
+    bool pressable() const override {
         const auto* canvas = qobject_cast<const Canvas*>(widget());
         return canvas && canvas->isKeyboardButton();
     }
+    void press() override { static_cast<Canvas*>(widget())->press(); }
 };
 
 class ButtonAccessible : public NamedAccessible {
@@ -349,24 +356,9 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override {
-        if (action == pressAction()) {
-            if (button()->isEnabled())
-                button()->click();
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-
-    QStringList keyBindingsForAction(const QString& action) const override {
-        if (action == pressAction())
-            return {QStringLiteral("Space")};
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
+protected:
+    bool pressable() const override { return true; }
+    void press() override { button()->click(); }
 
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
@@ -510,9 +502,9 @@ public:
         if (!m_field || offset < 0 || offset >= t.size())
             return QRect();
         const QFontMetrics fm(m_field->font());
-        const int x = textLeft(fm, t) + fm.horizontalAdvance(t.left(offset));
-        const QRect local(x, (m_field->height() - fm.height()) / 2, fm.horizontalAdvance(t.mid(offset, 1)),
-                          fm.height());
+        const QPoint origin = m_field->textOrigin(t);
+        const QRect local(origin.x() + fm.horizontalAdvance(t.left(offset)), origin.y(),
+                          fm.horizontalAdvance(t.mid(offset, 1)), fm.height());
         return QRect(m_field->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
@@ -523,7 +515,7 @@ public:
         if (!m_field->rect().contains(local))
             return -1;
         const QFontMetrics fm(m_field->font());
-        const int left = textLeft(fm, t);
+        const int left = m_field->textOrigin(t).x();
         for (int i = 0; i < t.size(); ++i)
             if (local.x() < left + fm.horizontalAdvance(t.left(i + 1)))
                 return i;
@@ -563,17 +555,6 @@ private:
             return QString();
         const QLineEdit* editor = m_field->existingEditor();
         return editor && editor->echoMode() != QLineEdit::Normal ? editor->displayText() : m_field->text();
-    }
-
-    // Where the text starts in the field, as its alignment places it.
-    int textLeft(const QFontMetrics& fm, const QString& t) const {
-        const int free = m_field->width() - fm.horizontalAdvance(t);
-        const Qt::Alignment h = m_field->alignment() & Qt::AlignHorizontal_Mask;
-        if (h & Qt::AlignRight)
-            return free - 1;
-        if (h & Qt::AlignHCenter)
-            return free / 2;
-        return 0;
     }
 
     QPointer<EditField> m_field;

@@ -602,45 +602,49 @@ bool EditField::event(QEvent* e) {
     }
 }
 
+// As the frameless QLineEdit places it, with the cursor at the end of the text.
+QPoint EditField::textOrigin(const QString& text) const {
+    const QFontMetrics fm = fontMetrics();
+    const int fmHeight = std::max(fm.boundingRect(text).height(), fm.height());
+    const int h = height(), w = width();
+    int top;
+    switch (m_alignment & Qt::AlignVertical_Mask) {
+    case Qt::AlignBottom:
+        top = h - fmHeight - 1;
+        break;
+    case Qt::AlignTop:
+        top = 1;
+        break;
+    default:
+        top = (h - fmHeight + 1) / 2;
+        break;
+    }
+    const int advance = fm.horizontalAdvance(text);
+    const int widthUsed = advance + 1;
+    int hscroll;
+    if (widthUsed <= w) {
+        const Qt::Alignment h =
+            QStyle::visualAlignment(layoutDirection(), m_alignment) & Qt::AlignHorizontal_Mask;
+        if (h & Qt::AlignRight)
+            hscroll = widthUsed - w + 1;
+        else if (h & Qt::AlignHCenter)
+            hscroll = (widthUsed - w) / 2;
+        else
+            hscroll = 0;
+    } else {
+        hscroll = advance - w + 1;
+    }
+    return QPoint(-hscroll, top);
+}
+
 void EditField::paintEvent(QPaintEvent*) {
     if (m_editor)
         return;
-    // As the frameless QLineEdit draws it, with the cursor at the end of the text.
     QPainter p(this);
     p.fillRect(rect(), palette().brush(QPalette::Base));
     if (!m_text.isEmpty()) {
-        const QFontMetrics fm = fontMetrics();
-        const int fmHeight = std::max(fm.boundingRect(m_text).height(), fm.height());
-        const int h = height(), w = width();
-        int top;
-        switch (m_alignment & Qt::AlignVertical_Mask) {
-        case Qt::AlignBottom:
-            top = h - fmHeight - 1;
-            break;
-        case Qt::AlignTop:
-            top = 1;
-            break;
-        default:
-            top = (h - fmHeight + 1) / 2;
-            break;
-        }
-        const int advance = fm.horizontalAdvance(m_text);
-        const int widthUsed = advance + 1;
-        int hscroll;
-        if (widthUsed <= w) {
-            const Qt::Alignment h =
-                QStyle::visualAlignment(layoutDirection(), m_alignment) & Qt::AlignHorizontal_Mask;
-            if (h & Qt::AlignRight)
-                hscroll = widthUsed - w + 1;
-            else if (h & Qt::AlignHCenter)
-                hscroll = (widthUsed - w) / 2;
-            else
-                hscroll = 0;
-        } else {
-            hscroll = advance - w + 1;
-        }
         p.setPen(palette().color(QPalette::Text));
-        p.drawText(QPoint(-hscroll, top + fm.ascent()), m_text);
+        p.drawText(textOrigin(m_text) + QPoint(0, fontMetrics().ascent()), m_text);
     }
     drawPixelFrame(p, rect(), kFieldBorder);
 }

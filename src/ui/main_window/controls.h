@@ -136,6 +136,9 @@ public:
     QLineEdit* editor();
     QLineEdit* existingEditor() const;
 
+    // The top left of the line of that text, where the field draws it until it has its editor.
+    QPoint textOrigin(const QString& text) const;
+
     // Any edit by the user (typing, paste, cut, undo), never a change made by code.
     std::function<void()> userEdited;
     // Runs before keyDown on every key press; true = the key is dropped.
