@@ -434,6 +434,33 @@ private slots:
                  throughLink ? 2 : 1);
     }
 
+    // Root saving a user's database leaves it the user's, so the user's own copy can still save it.
+    void saveKeepsOwner_data() {
+        QTest::addColumn<int>("uid");
+        QTest::addColumn<int>("gid");
+        QTest::newRow("another user's file") << 65534 << 65534;
+        QTest::newRow("own file of another group") << 0 << 65534;
+    }
+    void saveKeepsOwner() {
+        QFETCH(int, uid);
+        QFETCH(int, gid);
+        if (geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        Env env;
+        writeBytes(env.path(), "old\n");
+        const QByteArray name = QFile::encodeName(env.path());
+        QCOMPARE(::chown(name.constData(), uid_t(uid), gid_t(gid)), 0);
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+        env.app.Riga[8] = QStringLiteral("5");
+        QVERIFY2(env.app.ScriviDatabase(), qPrintable(env.app.lastError));
+        struct stat st {};
+        QCOMPARE(::stat(name.constData(), &st), 0);
+        QCOMPARE(int(st.st_uid), uid);
+        QCOMPARE(int(st.st_gid), gid);
+        QCOMPARE(int(st.st_mode & 07777), 0640);
+        QCOMPARE(readBytes(env.path()), DatabaseFile::serialize(env.app.Riga));
+    }
+
     void defaultThatCannotBeCreated() {
         Env env;
         QVERIFY(QFile::setPermissions(env.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
@@ -559,6 +586,9 @@ private slots:
                                                           QFileDevice::ExeOwner));
         QCOMPARE(result.section(u'\n', 0, 0), QStringLiteral("0 1 0"));
         const QString error = result.section(u'\n', 1);
+        // Where only the folder refuses, the error names the folder: the file could be written.
+        if (kind == QLatin1String("read-only"))
+            target = env.dir.path();
         QVERIFY2(error.startsWith(target + QStringLiteral(": ")), qPrintable(error));
         QVERIFY2(error.size() > target.size() + 4, qPrintable(error));
         if (kind == QLatin1String("folder"))
