@@ -140,9 +140,8 @@ bool keepOwnerAndMode(int fd, const struct stat& old) {
     if (::fstat(fd, &now) != 0)
         return false;
     // Where the owner may not be given, the group still may be; neither refusal fails the save.
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0 &&
-        ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
-    }
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), old.st_gid);
     const mode_t mode = old.st_mode & 0777;
     if (::fchmod(fd, mode) == 0)
         return true;
