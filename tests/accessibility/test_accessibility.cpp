@@ -4,8 +4,10 @@
 #include "../support/main_window_fixture.h"
 #include "accessibility_walk.h"
 #include "ui/app/dialog1.h"
+#include "ui/assets/picture_catalogue.h"
 #include "ui/main_window/about_window.h"
 #include "ui/main_window/accessibility.h"
+#include "ui/main_window/control_names.h"
 #include "ui/main_window/finestra_registra.h"
 #include "ui/online/finestra_aggiorna_db.h"
 #include "ui/online/finestra_imposta_fuso.h"
@@ -14,6 +16,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QPainter>
 #include <QtTest>
 #include <functional>
 
@@ -28,6 +31,49 @@ QAccessibleInterface* iface(QWidget* w) {
 
 QString nameOf(QWidget* w) {
     return iface(w)->text(QAccessible::Name);
+}
+
+// What a control paints of itself, on a transparent ground.
+QImage painted(QWidget* w) {
+    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+bool blank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
+// A flag on show is named by the team whose picture it paints, and one that paints none is not shown to
+// a screen reader. The walk leaves out what says it is not shown: this checks that it says so rightly.
+QStringList flagFaults(const std::vector<QWidget*>& controls, const App& app) {
+    QStringList faults;
+    for (QWidget* w : controls) {
+        if (!w->objectName().startsWith(QLatin1String("Bandiera")) || !w->isVisible())
+            continue;
+        const QImage drawn = painted(w);
+        QAccessibleInterface* i = iface(w);
+        const QString name = i->text(QAccessible::Name);
+        if (blank(drawn)) {
+            if (!i->state().invisible)
+                faults << QStringLiteral("a flag without a picture is shown: ") + AccessibleWalk::describe(i);
+            continue;
+        }
+        QImage expected(w->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        const QPixmap* picture = Pictures::get(app.AssegnaBandiera(name));
+        if (picture)
+            QPainter(&expected).drawPixmap(0, 0, *picture);
+        if (i->state().invisible || !picture || expected != drawn)
+            faults << QStringLiteral("a flag is not named by the team it shows: ") +
+                          AccessibleWalk::describe(i);
+    }
+    return faults;
 }
 
 } // namespace
@@ -59,7 +105,13 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
             walk.expectReached(box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
             faults = walk.faults;
             walked = true;
-            if (auto* message = qobject_cast<QMessageBox*>(box))
+            auto* message = qobject_cast<QMessageBox*>(box);
+            // Named by its title, or without one by its message.
+            const QString title = box->windowTitle().simplified();
+            const QString expected = !title.isEmpty() || !message ? title : message->text().simplified();
+            if (nameOf(box) != expected)
+                faults << QStringLiteral("the box is named \"%1\", not \"%2\"").arg(nameOf(box), expected);
+            if (message)
                 message
                     ->button(message->buttons().contains(message->button(QMessageBox::No)) ? QMessageBox::No
                                                                                            : QMessageBox::Ok)
@@ -112,6 +164,7 @@ private slots:
                 if (w->parentWidget() == m_w->tabPanel()->page(page))
                     onPage.push_back(w);
             walk.expectReached(QList<QWidget*>(onPage.begin(), onPage.end()));
+            walk.faults << flagFaults(onPage, *m_app);
         } else if (screen == u"message box") {
             walk.faults = walkModalBox([] {
                 ModalBoxes::message(ModalBoxes::Kind::Warning, QStringLiteral("Zarvik"),
@@ -140,6 +193,13 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(window));
             walk.walk(iface(window));
             walk.expectReached(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+            // A window is named by its title; the prompt has none and is named by its question, the splash
+            // by the program.
+            const QString expected = screen == u"save prompt"
+                                         ? static_cast<FinestraRegistra*>(window)->Messaggio->text()
+                                     : screen == u"splash" ? m_app->AppName
+                                                           : window->windowTitle();
+            QCOMPARE(nameOf(window), expected.simplified());
         }
         QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(QLatin1Char('\n'))));
     }
@@ -159,11 +219,18 @@ private slots:
         row("away goals EN", "EN", "Risultato", 1, "Costa Rica goals, Germany – Costa Rica");
         row("home goals IT", "IT", "Risultato", 0, "Reti di Germania, Germania – Costa Rica");
         row("last match EN", "EN", "Risultato", 11, "Poland goals, Costa Rica – Poland");
-        row("round of 16 EN", "EN", "RisultatoOttavi", 1, "Sweden goals, Germany – Sweden, Round of 16");
+        // Until the knockout page is first shown, its kick-off captions read as designed.
+        row("round of 16 EN", "EN", "RisultatoOttavi", 1,
+            "Sweden goals, Germany – Sweden, Round of 16, 24/6/2006 - Ore 17,00, Munich");
         row("round of 16 IT", "IT", "RisultatoOttavi", 1,
-            "Reti di Svezia, Germania – Svezia, Ottavi di finale");
+            "Reti di Svezia, Germania – Svezia, Ottavi di finale, 24/6/2006 - Ore 17,00, Monaco");
+        row("quarter-final not fixed EN", "EN", "RisultatoQuarti", 7,
+            "(not fixed) goals, (not fixed) – (not fixed), Quater-finals, 1/7/2006 - Ore 21,00, Frankfurt");
+        row("third place not fixed IT", "IT", "RisultatoTerzo", 0,
+            "Reti di (da stabilire), (da stabilire) – (da stabilire), Terzo posto, 8/7/2006 - Ore 21,00, "
+            "Stoccarda");
         row("final not fixed EN", "EN", "RisultatoFinale", 0,
-            "(not fixed) goals, (not fixed) – (not fixed), Final");
+            "(not fixed) goals, (not fixed) – (not fixed), Final, 9/7/2006 - Ore 20,00, Berlin");
         row("hours field EN", "EN", "CampoDiffFuso", 0, "Timezone Difference (hours)");
         row("hours field IT", "IT", "CampoDiffFuso", 1, "Differenza Fuso (ore)");
         row("place popup EN", "EN", "MenuClassifica", 0, "1° Place");
@@ -177,6 +244,9 @@ private slots:
         row("knockout flag EN", "EN", "BandieraOttavi", 1, "Sweden");
         row("legend swatch EN", "EN", "ColoreLegenda", 0, "Pt = points");
         row("legend swatch IT", "IT", "ColoreLegenda", 6, "RS = reti subite");
+        row("kind popup IT", "IT", "MenuTipoStat", -1, "Visualizza");
+        row("busy arrows EN", "EN", "FrecceRotanti", -1, "Computing statistics");
+        row("groups picture EN", "EN", "Canvas8", -1, "Groups E–H");
         row("trophy IT", "IT", "Canvas4", -1, "Coppa del Mondo");
         row("seed labels", "EN", "Canvas9", -1,
             "1A, 2B, 1C, 2D, 1E, 2F, 1G, 2H, 1B, 2A, 1D, 2C, 1F, 2E, 1H, 2G");
@@ -200,6 +270,30 @@ private slots:
         QCOMPARE(nameOf(w), name);
     }
 
+    // What a picture means besides its name, from the page tables; a swatch keeps its help tag.
+    void descriptions_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("seed labels EN") << "EN"
+                                        << "Canvas9" << -1 << "Group place of each round-of-16 team";
+        QTest::newRow("seed labels IT") << "IT"
+                                        << "Canvas9" << -1 << "Posto nel girone di ogni squadra degli ottavi";
+        QTest::newRow("swatch EN") << "EN"
+                                   << "ColoreLegenda" << 2
+                                   << "Questa colonna indica il numero delle Vittorie.";
+    }
+    void descriptions() {
+        QFETCH(QString, language);
+        QFETCH(QString, control);
+        QFETCH(int, index);
+        QFETCH(QString, description);
+        start(language);
+        QCOMPARE(iface(c(control.toLatin1().constData(), index))->text(QAccessible::Description),
+                 description);
+    }
+
     // The names follow the page: another group's teams name the goal fields.
     void namesFollowTheGroup() {
         start();
@@ -207,6 +301,76 @@ private slots:
         QCOMPARE(nameOf(c("Risultato", 1)),
                  QString::fromUtf8("Cote d'Ivoire goals, Argentina – Cote d'Ivoire"));
         QCOMPARE(nameOf(c("Bandiera", 0)), QStringLiteral("Argentina"));
+    }
+
+    // A knockout goal field names its kick-off as the caption above its box reads, shifted by the time
+    // difference: when the difference changes, so does the name.
+    void namesFollowTheKickOff() {
+        start();
+        showPage(1);
+        const auto kickOff = [this] {
+            QString caption = text("TestoDatatabellone", 0);
+            return caption.replace(caption.lastIndexOf(QStringLiteral(" - ")), 3, QStringLiteral(", "));
+        };
+        const QString before = kickOff();
+        QVERIFY(!before.contains(QStringLiteral("Ore")));
+        QVERIFY(nameOf(c("RisultatoOttavi", 1)).endsWith(QStringLiteral(", Round of 16, ") + before));
+        type("CampoDiffFuso", 1, QStringLiteral("3"));
+        QVERIFY(kickOff() != before);
+        QVERIFY2(nameOf(c("RisultatoOttavi", 0)).endsWith(QStringLiteral(", Round of 16, ") + kickOff()),
+                 qPrintable(nameOf(c("RisultatoOttavi", 0))));
+    }
+
+    // The statistics read as one table of the 32 teams: its rows headed by the teams, its columns by the
+    // left table's heads, each count a cell that knows its place and headings.
+    void statisticsTable_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("EN") << "EN";
+        QTest::newRow("IT") << "IT";
+    }
+    void statisticsTable() {
+        QFETCH(QString, language);
+        start(language);
+        showPage(2);
+        QTRY_VERIFY(!c("FrecceRotanti")->isVisible());
+        QAccessibleInterface* page = iface(m_w->tabPanel()->page(2));
+        QAccessibleInterface* table = nullptr;
+        for (int i = 0; i < page->childCount() && !table; ++i)
+            if (page->child(i)->role() == QAccessible::Table)
+                table = page->child(i);
+        QVERIFY(table);
+        QCOMPARE(table->parent(), page);
+        QCOMPARE(page->child(page->indexOfChild(table)), table);
+        QAccessibleTableInterface* grid = table->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), kStatRows);
+        QCOMPARE(grid->columnCount(), kStatColumnCount);
+        const char* const heads[kStatColumnCount] = {"StaticText11", "StaticText2",  "StaticText18",
+                                                     "StaticText19", "StaticText26", "StaticText27",
+                                                     "StaticText28"};
+        for (int k = 0; k < kStatColumnCount; ++k)
+            QCOMPARE(grid->columnDescription(k), text(heads[k]));
+        for (int r = 0; r < kStatRows; ++r) {
+            QCOMPARE(grid->rowDescription(r), text("TestoSquadraStat", r));
+            for (int k = 0; k < kStatColumnCount; ++k) {
+                QAccessibleInterface* cell = grid->cellAt(r, k);
+                QVERIFY(cell);
+                QCOMPARE(cell->object(), c(kStatColumnControls[k], r));
+                QCOMPARE(cell->role(), QAccessible::Cell);
+                QCOMPARE(cell->parent(), table);
+                QCOMPARE(table->child(table->indexOfChild(cell)), cell);
+                QAccessibleTableCellInterface* place = cell->tableCellInterface();
+                QVERIFY(place);
+                QCOMPARE(place->rowIndex(), r);
+                QCOMPARE(place->columnIndex(), k);
+                QCOMPARE(place->rowHeaderCells().value(0)->object(), c("TestoSquadraStat", r));
+                QCOMPARE(place->columnHeaderCells().value(0)->object(), c(heads[k]));
+            }
+        }
+        // The counts are not also loose on the page.
+        for (int i = 0; i < page->childCount(); ++i)
+            QVERIFY(!page->child(i)->object() ||
+                    !page->child(i)->object()->objectName().startsWith(QLatin1String("TestoPuntiStat")));
     }
 
     void roles_data() {

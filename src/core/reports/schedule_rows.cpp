@@ -54,6 +54,14 @@ QString roundTag(int m) {
     return QString::fromLatin1(kRoundFilters[int(knockoutMatchSlots(m).round)].tag);
 }
 
+QString roundName(Round r, bool italian) {
+    const RoundFilter& filter = kRoundFilters[int(r)];
+    QString name = QString::fromUtf8(italian ? filter.it : filter.en);
+    if (name.startsWith(QStringLiteral("- ")))
+        name.remove(0, 2);
+    return name;
+}
+
 std::vector<Row> rows(const Input& input, const QString& team, const QString& tag) {
     std::vector<Row> out;
     if (input.riga) {

@@ -21,6 +21,9 @@ using KnockoutMatch = MatchTexts;
 // The filter tag of knockout match m.
 QString roundTag(int m);
 
+// A knockout round as its filter row names it, without the row's leading dash ("Round of 16").
+QString roundName(Round r, bool italian);
+
 struct Input {
     const DatabaseLines* riga = nullptr;
     std::array<KnockoutMatch, kKnockoutMatches> knockout;

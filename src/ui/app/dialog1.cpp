@@ -27,6 +27,9 @@ Dialog1* Dialog1::existing() {
 
 Dialog1::Dialog1() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Dialog1"));
+    // The splash has no title: it is named by the program.
+    if (const App* app = App::current())
+        setAccessibleName(app->AppName);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(286, 199);
     QPalette pal = palette();

@@ -1,20 +1,13 @@
 #include "ui/main_window/accessibility.h"
 
 #include "core/data/app.h"
-#include "core/results/bracket_rules.h"
-#include "core/results/page_rules.h"
-#include "ui/main_window/control_names.h"
+#include "ui/main_window/accessible_table.h"
 #include "ui/main_window/controls.h"
-#include "ui/main_window/layout_builder.h"
-#include "ui/main_window/menu.h"
-#include "ui/main_window/window1.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAction>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 
 namespace Accessibility {
@@ -22,14 +15,12 @@ namespace {
 
 // --- Names --------------------------------------------------------------------------------------
 
-bool italian() {
-    const App* app = App::current();
-    return app && app->isItalian();
-}
-
-QString pick(const char* it, const char* en) {
-    return QString::fromUtf8(italian() ? it : en);
-}
+// What a control is named and described as, the object name of the caption that labels it, and whether it
+// is a picture that shows only while it has a name.
+constexpr char kNameProperty[] = "zarvikAccessibleName";
+constexpr char kDescriptionProperty[] = "zarvikAccessibleDescription";
+constexpr char kLabelProperty[] = "zarvikAccessibleLabel";
+constexpr char kNamedPictureProperty[] = "zarvikNamedPicture";
 
 // A control's array name and member index, from its object name ("Risultato_4": Risultato, 4).
 struct Key {
@@ -43,13 +34,6 @@ Key keyOf(const QWidget* w) {
     if (!base || base->index() < 0)
         return {object, -1};
     return {object.left(object.lastIndexOf(QLatin1Char('_'))), base->index()};
-}
-
-// Another control of the same window, by name and member index.
-QWidget* sibling(const QWidget* w, const QString& name, int index = -1) {
-    if (const auto* window = qobject_cast<const Window1*>(w->window()))
-        return window->control(name, index);
-    return w->window()->findChild<QWidget*>(controlKey(name, index));
 }
 
 QString shownText(const QWidget* w) {
@@ -68,185 +52,18 @@ QString captionText(const QWidget* caption) {
     return text.trimmed();
 }
 
-// Controls named by a caption of their window (the caption's object name).
-struct Captioned {
-    const char* window;
-    const char* control;
-    const char* caption;
-};
-const Captioned kCaptioned[] = {
-    {"Window1", "MenuClassifica_0", "TestoPrimo"},
-    {"Window1", "MenuClassifica_1", "TestoSecondo"},
-    {"Window1", "MenuClassifica_2", "TestoTerzo"},
-    {"Window1", "MenuClassifica_3", "TestoQuarto"},
-    {"Window1", "CampoDiffFuso_0", "TestoDifferenzaFuso_0"},
-    {"Window1", "CampoDiffFuso_1", "TestoDifferenzaFuso_1"},
-    {"Window1", "MenuTipoStat", "StaticText22"},
-    {"Window1", "PopupMenuFiltroCalendario", "StaticText4"},
-    // The legend's colour swatches, by the legend text beside each.
-    {"Window1", "ColoreLegenda_0", "Legenda_0"},
-    {"Window1", "ColoreLegenda_1", "Legenda_1"},
-    {"Window1", "ColoreLegenda_2", "Legenda_2"},
-    {"Window1", "ColoreLegenda_3", "Legenda_3"},
-    {"Window1", "ColoreLegenda_4", "Legenda_4"},
-    {"Window1", "ColoreLegenda_5", "Legenda_5"},
-    {"Window1", "ColoreLegenda_6", "Legenda_6"},
-    {"FinestraImpostaFuso", "EditFieldDiff", "StaticText1"},
-    {"FinestraImpostaFuso", "MenuTimeZones", "GroupBox1"},
-    {"FinestraProxy", "ProxyField", "StaticText4"},
-    {"FinestraProxy", "UsernameField", "StaticText2"},
-    {"FinestraProxy", "PasswordField", "StaticText3"},
-};
-
+// The caption that labels the control, in its window.
 QWidget* captionOf(const QWidget* w) {
-    const QString window = w->window()->objectName();
-    const QString object = w->objectName();
-    for (const Captioned& c : kCaptioned)
-        if (window == QLatin1String(c.window) && object == QLatin1String(c.control))
-            return sibling(w, QString::fromLatin1(c.caption));
-    return nullptr;
+    const QString caption = w->property(kLabelProperty).toString();
+    return caption.isEmpty() ? nullptr : w->window()->findChild<QWidget*>(caption);
 }
 
-// The columns of team captions, with the goal fields and flags that stand for their teams.
-constexpr int kGroupStage = -1;
-constexpr int kNoMatch = -2;
-struct TeamColumn {
-    const char* goals; // null: the column has no goal fields
-    const char* flags;
-    const char* captions;
-    int members; // of the goal and flag arrays
-    int round;   // kGroupStage, kNoMatch or the knockout Round
-};
-constexpr TeamColumn roundColumn(Round r) {
-    const RoundControlNames& names = controlNames(r);
-    return {names.goals, names.flag, names.caption, roundFieldCount(r), int(r)};
-}
-const TeamColumn kTeamColumns[] = {
-    {"Risultato", "Bandiera", "Testo", 2 * DatabaseLayout::kGroupMatches, kGroupStage},
-    roundColumn(Round::Ottavi),
-    roundColumn(Round::Quarti),
-    roundColumn(Round::SemiFinali),
-    roundColumn(Round::Terzo),
-    roundColumn(Round::Finale),
-    {nullptr, "BandieraStat", "TestoSquadraStat", kStatRows, kNoMatch},
-    {nullptr, "BandieraClassifica", "ClassificaSquadra", 3, kNoMatch},
-};
-
-// The caption of member i's team; on the groups page a goal field plays for the team of the flag beside it.
-int captionIndex(const TeamColumn& column, int i) {
-    return column.round == kGroupStage ? PageRules::bandieraTestoIndex(i) : i;
+QString describedAs(const QWidget* w) {
+    return w->property(kDescriptionProperty).toString();
 }
 
-// The round names of the knockout report and of the schedule filter, by Round.
-QString roundName(int round) {
-    static const char* const kItalian[] = {"Ottavi di finale", "Quarti di finale", "Semifinali",
-                                           "Terzo posto", "Finale"};
-    static const char* const kEnglish[] = {"Round of 16", "Quarterfinals", "Semifinals", "Third Place",
-                                           "Final"};
-    return pick(kItalian[round], kEnglish[round]);
-}
-
-QString teamOf(const QWidget* w, const TeamColumn& column, int i, bool placeholder) {
-    const QString team = shownText(sibling(w, QString::fromLatin1(column.captions), captionIndex(column, i)));
-    if (team.isEmpty() && placeholder)
-        if (const App* app = App::current())
-            return app->DaStabilireTxt;
-    return team;
-}
-
-// "Germany goals, Germany – Costa Rica", with the round in the knockout.
-QString goalName(const QWidget* w, const TeamColumn& column, int i) {
-    const QString team = teamOf(w, column, i, true);
-    const QString match =
-        teamOf(w, column, i & ~1, true) + QString::fromUtf8(" – ") + teamOf(w, column, i | 1, true);
-    QString name = italian() ? QStringLiteral("Reti di %1, %2").arg(team, match)
-                             : QStringLiteral("%1 goals, %2").arg(team, match);
-    if (column.round >= 0)
-        name += QStringLiteral(", ") + roundName(column.round);
-    return name;
-}
-
-// A flag is named by its team; a team without a picture leaves it empty.
-QString flagName(const QWidget* w, const TeamColumn& column, int i) {
-    const QString team = teamOf(w, column, i, false);
-    const App* app = App::current();
-    return app && !app->AssegnaBandiera(team).isEmpty() ? team : QString();
-}
-
-const TeamColumn* flagColumn(const Key& k) {
-    for (const TeamColumn& column : kTeamColumns)
-        if (k.name == QLatin1String(column.flags) && k.index >= 0 && k.index < column.members)
-            return &column;
-    return nullptr;
-}
-
-const TeamColumn* goalColumn(const Key& k) {
-    for (const TeamColumn& column : kTeamColumns)
-        if (column.goals && k.name == QLatin1String(column.goals) && k.index >= 0 && k.index < column.members)
-            return &column;
-    return nullptr;
-}
-
-// "1A, 2B, 1C ...": the group places the round of 16's rows are seeded from, as the labels beside them read.
-QString seedLabels() {
-    QStringList seeds;
-    for (const Bracket::GroupPlace& seed : Bracket::kSeeds)
-        seeds << QString::number(seed.place) + QLatin1Char(seed.group);
-    return seeds.join(QStringLiteral(", "));
-}
-
-QString menuItemName(const char* item) {
-    const Menu* menu = Menu::existing();
-    const QAction* action = menu ? menu->item(QString::fromLatin1(item)) : nullptr;
-    if (!action)
-        return QString();
-    QString text = action->text().simplified();
-    while (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text.trimmed();
-}
-
-// Names that need the page around the control; a null text where the control has no such rule.
-QString mainWindowName(const QWidget* w, const Key& k) {
-    if (const TeamColumn* column = goalColumn(k))
-        return goalName(w, *column, k.index);
-    if (const TeamColumn* column = flagColumn(k))
-        return flagName(w, *column, k.index);
-    if (k.name == u"TastoGruppo")
-        return pick("Gruppo ", "Group ") + QChar(u'A' + k.index);
-    // The "..." button opens the time-zone dialog, as the menu item does.
-    if (k.name == u"tastoImpostaFuso")
-        return menuItemName("SetTimezone");
-    if (k.name == u"Canvas4")
-        return pick("Coppa del Mondo", "World Cup");
-    if (k.name == u"Canvas5")
-        return pick("Gruppi A–D", "Groups A–D");
-    if (k.name == u"Canvas8")
-        return pick("Gruppi E–H", "Groups E–H");
-    if (k.name == u"Canvas9")
-        return seedLabels();
-    if (k.name == u"FrecceRotanti")
-        return pick("Calcolo delle statistiche", "Computing statistics");
-    if (const auto* window = qobject_cast<const Window1*>(w->window()))
-        if (const TabPanel* panel = window->tabPanel())
-            for (int page = 0; page < panel->pageCount(); ++page)
-                if (panel->page(page) == w)
-                    return panel->caption(page);
-    return QString();
-}
-
-// A window without a title is named by its message, the splash by the program.
-QString windowName(const QWidget* w) {
-    const QString title = w->windowTitle().simplified();
-    if (!title.isEmpty())
-        return title;
-    if (const auto* box = qobject_cast<const QMessageBox*>(w))
-        return box->text().simplified();
-    if (const QWidget* message =
-            w->findChild<QWidget*>(QStringLiteral("Messaggio"), Qt::FindDirectChildrenOnly))
-        return shownText(message);
-    const App* app = App::current();
-    return app ? app->AppName : QString();
+bool namedPicture(const QWidget* w) {
+    return w->property(kNamedPictureProperty).toBool();
 }
 
 bool isPlainWidget(const QObject* object) {
@@ -278,6 +95,9 @@ public:
     using QAccessibleWidget::QAccessibleWidget;
 
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            if (const QString own = describedAs(widget()); !own.isEmpty())
+                return own;
         return t == QAccessible::Name ? nameOf(widget()) : QAccessibleWidget::text(t);
     }
 
@@ -330,7 +150,7 @@ public:
         if (pressable())
             s.pressed = shownPressed(widget());
         // A text without characters and a flag whose team has no picture draw nothing.
-        else if ((QAccessibleWidget::role() == QAccessible::StaticText || flagColumn(keyOf(widget()))) &&
+        else if ((QAccessibleWidget::role() == QAccessible::StaticText || namedPicture(widget())) &&
                  nameOf(widget()).isEmpty())
             s.invisible = true;
         if (QAccessibleWidget::role() == QAccessible::Animation)
@@ -564,6 +384,8 @@ QAccessibleInterface* factory(const QString& classname, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
+    if (QAccessibleInterface* member = tableMemberInterface(w))
+        return member;
     if (classname == u"StaticText")
         return new ControlAccessible(w, QAccessible::StaticText);
     if (classname == u"EditField")
@@ -590,21 +412,25 @@ QAccessibleInterface* factory(const QString& classname, QObject* object) {
         return new ControlAccessible(w, QAccessible::Dialog);
     if (classname == u"Dialog1")
         return new ControlAccessible(w, QAccessible::Window);
-    if (classname == u"QMessageBox")
-        return new ControlAccessible(w, QAccessible::AlertMessage);
     // The program's plain widgets: the window's content and its pages hold controls, the rest are
     // painted pictures. Qt's own (named "qt_...") keep what Qt gives them.
     if (classname == u"QWidget" && isPlainWidget(object) && !w->isWindow() &&
-        !w->objectName().startsWith(QLatin1String("qt_"))) {
-        const bool holds = w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
-        return new ControlAccessible(w, holds ? QAccessible::Pane : QAccessible::Graphic);
-    }
+        !w->objectName().startsWith(QLatin1String("qt_")))
+        return containerInterface(w);
     return nullptr;
 }
 
 void notify(QObject* object, QAccessible::Event type) {
     QAccessibleEvent event(object, type);
     QAccessible::updateAccessibility(&event);
+}
+
+// Sending an event makes the control's interface: nothing of it while nobody listens. Nor while its window
+// is not on show (being made, or closed): nobody reads it there, and a screen reader would keep what it
+// learnt of it then. Qt's bridge tells it "showing" when the window comes, never "visible", so a control
+// learnt of while hidden would stay unseen (Orca's flat review leaves it out).
+bool heard(const QWidget* control) {
+    return QAccessible::isActive() && control->window()->isVisible();
 }
 
 void notifyShown(QObject* object) {
@@ -614,53 +440,46 @@ void notifyShown(QObject* object) {
     QAccessible::updateAccessibility(&event);
 }
 
-// The controls named after this caption: goal fields and flags after their teams, fields after their
-// captions.
-void notifyNamedAfter(QWidget* caption) {
-    const Key k = keyOf(caption);
-    for (const TeamColumn& column : kTeamColumns) {
-        if (k.name != QLatin1String(column.captions))
-            continue;
-        for (int i = 0; i < column.members; ++i) {
-            const bool own = captionIndex(column, i) == k.index;
-            if (column.goals && (own || captionIndex(column, i ^ 1) == k.index))
-                if (QWidget* goals = sibling(caption, QString::fromLatin1(column.goals), i))
-                    notify(goals, QAccessible::NameChanged);
-            if (own)
-                if (QWidget* flag = sibling(caption, QString::fromLatin1(column.flags), i)) {
-                    notify(flag, QAccessible::NameChanged);
-                    notifyShown(flag);
-                }
-        }
-    }
-    const QString window = caption->window()->objectName();
-    const QString object = caption->objectName();
-    for (const Captioned& c : kCaptioned)
-        if (window == QLatin1String(c.window) && object == QLatin1String(c.caption))
-            if (QWidget* named = sibling(caption, QString::fromLatin1(c.control)))
-                notify(named, QAccessible::NameChanged);
-}
-
 } // namespace
 
 void install() {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
+    // Qt keeps a factory once however often it is given, and forgets it with the application object that
+    // it served: each application object needs it again.
     QAccessible::installFactory(factory);
 }
 
-void describe(Window1& window) {
-    // Qt's list reads its name from the widget: the schedule's, as its tab says.
-    if (QWidget* list = window.control(QStringLiteral("ListBoxCalendario")))
-        if (const TabPanel* panel = window.tabPanel())
-            list->setAccessibleName(panel->caption(3));
+void setName(QWidget* control, const QString& name) {
+    if (!control)
+        return;
+    const QString before = nameOf(control);
+    control->setProperty(kNameProperty, name);
+    const QString now = nameOf(control);
+    if (now == before || !heard(control))
+        return;
+    notify(control, QAccessible::NameChanged);
+    if (namedPicture(control) && before.isEmpty() != now.isEmpty())
+        notifyShown(control);
+}
+
+void setDescription(QWidget* control, const QString& description) {
+    if (control)
+        control->setProperty(kDescriptionProperty, description);
+}
+
+void labelBy(QWidget* control, const QWidget* caption) {
+    if (!control || !caption)
+        return;
+    control->setProperty(kLabelProperty, caption->objectName());
+    setName(control, captionText(caption));
+}
+
+void showsOnlyWhenNamed(QWidget* picture) {
+    if (picture)
+        picture->setProperty(kNamedPictureProperty, true);
 }
 
 void textChanged(QWidget* control, const QString& before) {
-    // Sending an event makes the control's interface: nothing of it while nobody listens.
-    if (!control || !QAccessible::isActive())
+    if (!control || !heard(control))
         return;
     if (auto* field = qobject_cast<EditField*>(control)) {
         QAccessibleTextUpdateEvent event(field, 0, before, field->text());
@@ -670,7 +489,6 @@ void textChanged(QWidget* control, const QString& before) {
     notify(control, QAccessible::NameChanged);
     if (before.trimmed().isEmpty() != controlText(control).trimmed().isEmpty())
         notifyShown(control);
-    notifyNamedAfter(control);
 }
 
 void pressedChanged(QWidget* control) {
@@ -687,15 +505,11 @@ QString nameOf(const QWidget* control) {
         return QString();
     if (const QString own = control->accessibleName(); !own.isEmpty())
         return own;
+    if (const QString own = control->property(kNameProperty).toString(); !own.isEmpty())
+        return own;
+    // A window without a title names itself (the save prompt by its question).
     if (control->isWindow())
-        return windowName(control);
-    if (const QWidget* caption = captionOf(control))
-        return captionText(caption);
-    if (qobject_cast<const Window1*>(control->window())) {
-        const QString name = mainWindowName(control, keyOf(control));
-        if (!name.isNull())
-            return name;
-    }
+        return control->windowTitle().simplified();
     return shownText(control);
 }
 

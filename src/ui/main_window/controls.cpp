@@ -151,6 +151,7 @@ void StaticText::setText(const QString& text) {
     m_fitKnown = false;
     update();
     Accessibility::textChanged(this, before);
+    emit textChanged(m_text);
 }
 
 void StaticText::setTextColor(const QColor& color) {
@@ -1269,6 +1270,7 @@ TabPanel::TabPanel(QWidget* host, const QStringList& captions) : QWidget(host), 
     for (int i = 0; i < captions.size(); ++i) {
         auto* page = new QWidget(host);
         page->setObjectName(QStringLiteral("TabPanel1_page_%1").arg(i));
+        Accessibility::setName(page, captions[i]);
         page->setGeometry(0, 0, host->width(), host->height());
         page->setVisible(i == m_bar->currentIndex());
         m_pages.append(page);
@@ -1301,6 +1303,11 @@ void TabPanel::stepPage(int by) {
     const int n = m_bar->count();
     if (n > 1)
         m_bar->setCurrentIndex((m_bar->currentIndex() + by + n) % n);
+}
+
+void TabPanel::setCaption(int value, const QString& caption) {
+    m_bar->setTabText(value, caption);
+    Accessibility::setName(page(value), caption);
 }
 
 void TabPanel::setValue(int value) {

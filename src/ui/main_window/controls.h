@@ -77,6 +77,10 @@ public:
     // would not fit the box.
     QFont drawingFont() const;
 
+signals:
+    // Only when the text really changes.
+    void textChanged(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -391,7 +395,8 @@ public:
     int value() const { return m_bar->currentIndex(); }
     // Shows that page and runs the change hook, also when it is already the selected one.
     void setValue(int value);
-    void setCaption(int value, const QString& caption) { m_bar->setTabText(value, caption); }
+    // A page is named as its tab reads.
+    void setCaption(int value, const QString& caption);
     QString caption(int value) const { return m_bar->tabText(value); }
 
 protected:

@@ -70,6 +70,8 @@ FinestraRegistra::FinestraRegistra(QWidget* owner)
     BottoneSi = makePushButton(this, "BottoneSi", QRect(273, 77, 70, 20), 12,
                                en ? QStringLiteral("Save") : QStringLiteral("Registra"));
     BottoneSi->setDefault(true);
+    // Without a title, the prompt is named by its question.
+    setAccessibleName(Messaggio->text());
 
     Canvas1 = new AlertCanvas(this);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));

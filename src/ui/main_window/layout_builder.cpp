@@ -1,5 +1,6 @@
 #include "ui/main_window/layout_builder.h"
 
+#include "ui/main_window/accessibility.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 
@@ -47,6 +48,9 @@ void applyFont(QWidget* w, const ControlRow& s) {
     w->setFont(*it);
 }
 
+// The control key of the caption a control's row names it by.
+constexpr char kCaptionKeyProperty[] = "zarvikCaptionKey";
+
 } // namespace
 
 QString controlKey(const QString& name, int index) {
@@ -72,6 +76,9 @@ QWidget* createControl(const ControlRow& s, QWidget* page) {
     switch (s.kind) {
     case Kind::StaticText: {
         auto* c = new StaticText(page);
+        // Before its first text: that may already ask for its interface.
+        if (s.tablePlace.inTable)
+            Accessibility::setTablePlace(c, s.tablePlace.row, s.tablePlace.column);
         applyFont(c, s);
         if (!s.text.isEmpty())
             c->setText(s.text);
@@ -196,11 +203,26 @@ QWidget* createControl(const ControlRow& s, QWidget* page) {
     }
     w->setObjectName(controlKey(s.name, s.index));
     base->setIndex(s.index);
+    if (s.namedPicture)
+        Accessibility::showsOnlyWhenNamed(w);
+    if (!s.label.isEmpty())
+        w->setProperty(kCaptionKeyProperty, controlKey(s.label, s.labelIndex));
     if (!s.enabled)
         w->setEnabled(false);
     if (!s.visible)
         w->hide();
     return w;
+}
+
+void describeControl(QWidget* control, const ControlRow& row, bool english) {
+    if (!row.accessibleName.isEmpty())
+        Accessibility::setName(control, row.accessibleName.in(english));
+    if (!row.accessibleDescription.isEmpty())
+        Accessibility::setDescription(control, row.accessibleDescription.in(english));
+}
+
+QString captionKeyOf(const QWidget* control) {
+    return control ? control->property(kCaptionKeyProperty).toString() : QString();
 }
 
 void makePassiveTransparent(QWidget* w, const ControlRow& s) {

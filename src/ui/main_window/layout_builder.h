@@ -13,6 +13,11 @@ QString controlKey(const QString& name, int index);
 // Creates the control of that row as a child of page and applies its design.
 QWidget* createControl(const ControlRow& row, QWidget* page);
 
+// Names the control for a screen reader as its row says, in the interface language.
+void describeControl(QWidget* control, const ControlRow& row, bool english);
+// The control key of the caption that the control's row names it by; empty when it has none.
+QString captionKeyOf(const QWidget* control);
+
 // Controls without mouse handlers or help tags let clicks through to what lies below them.
 void makePassiveTransparent(QWidget* control, const ControlRow& row);
 

@@ -61,6 +61,8 @@ ControlRow& addTimeDifferenceField(PageTable& table, int page, int index) {
     c.bold = true;
     c.textColor = QColor("#CC0000");
     c.fillColor = QColor("#FFFFFF");
+    c.label = QStringLiteral("TestoDifferenzaFuso");
+    c.labelIndex = index;
     return c;
 }
 

@@ -21,6 +21,20 @@ enum class Kind {
 
 enum class Align { Left, Center, Right };
 
+// A text a screen reader says, in the two interface languages.
+struct SpokenText {
+    QString italian, english;
+    bool isEmpty() const { return italian.isEmpty() && english.isEmpty(); }
+    const QString& in(bool inEnglish) const { return inEnglish ? english : italian; }
+};
+
+// A control's place in the table a screen reader reads across the controls of its page: row -1 holds the
+// column headings, column -1 the row headings.
+struct TablePlace {
+    bool inTable = false;
+    int row = 0, column = 0;
+};
+
 struct ControlRow {
     QString name;
     int index = -1; // member index of a control array; -1 for a single control
@@ -45,6 +59,15 @@ struct ControlRow {
     bool enabled = true;
     bool multiLine = false;
     int maxLength = 0; // 0 = no limit
+
+    // What a screen reader says of the control, where neither its own text nor the page around it says
+    // it (a picture, a button without a caption); empty: nothing set here.
+    SpokenText accessibleName;
+    SpokenText accessibleDescription;
+    QString label; // the caption that names the control, by name and member index
+    int labelIndex = -1;
+    bool namedPicture = false; // a picture of what its name says, showing nothing while it has no name
+    TablePlace tablePlace;
 };
 
 // A control's English text and move, applied by its Open handler when the language is English.

@@ -46,6 +46,8 @@ bool askYesNo(const QString& text, QWidget* parent) {
     QMessageBox box(QMessageBox::Question, QStringLiteral(" "), shown, QMessageBox::Yes | QMessageBox::No,
                     parent ? parent : DialogOwner::current());
     box.setDefaultButton(QMessageBox::Yes);
+    // Without a title, the box is named by its question.
+    box.setAccessibleName(shown);
     // The text may hold downloaded parts: never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;

@@ -24,10 +24,13 @@ constexpr int kPlacePopupLeft[4] = {216, 216, 452, 452};
 constexpr int kPlacePopupTop[4] = {393, 428, 393, 428};
 constexpr int kPlacePopupWidth = 130;
 
+// Each popup is named by the place label beside it.
 void placePopup(PageTable& t, int index) {
-    addRow(t, kPage, Kind::PopupMenu, QStringLiteral("MenuClassifica"), index, QString(), -1,
-           kPlacePopupLeft[index], kPlacePopupTop[index], kPlacePopupWidth, 20)
-        .fontPt = 12;
+    static const char* const kLabels[4] = {"TestoPrimo", "TestoSecondo", "TestoTerzo", "TestoQuarto"};
+    ControlRow& c = addRow(t, kPage, Kind::PopupMenu, QStringLiteral("MenuClassifica"), index, QString(), -1,
+                           kPlacePopupLeft[index], kPlacePopupTop[index], kPlacePopupWidth, 20);
+    c.fontPt = 12;
+    c.label = QString::fromLatin1(kLabels[index]);
 }
 
 // The goal fields and dashes of row m leave the 51-pixel step.
@@ -65,7 +68,8 @@ void matchRowControl(PageTable& t, const QString& name, int i) {
         }
     } else if (name == QLatin1String("Bandiera")) {
         const int m = i / 2;
-        addRow(t, kPage, Kind::Canvas, name, i, QString(), -1, i % 2 == 0 ? 283 : 333, 95 + 51 * m, 25, 16);
+        addRow(t, kPage, Kind::Canvas, name, i, QString(), -1, i % 2 == 0 ? 283 : 333, 95 + 51 * m, 25, 16)
+            .namedPicture = true;
     } else if (name == QLatin1String("ImmaginePallone")) {
         addRow(t, kPage, Kind::Canvas, name, i, QString(), -1, 121, 95 + 51 * i, 15, 15);
     } else if (name == QLatin1String("Trattino")) {
@@ -110,9 +114,13 @@ PageTable groupsPageLayout() {
         c.fontPt = 12;
         c.bold = true;
     }
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
+        // A picture of the group's letter.
+        const QChar letter(u'A' + i);
         addRow(t, kPage, Kind::Canvas, QStringLiteral("TastoGruppo"), i, QStringLiteral("GroupBox1"), -1, 30,
-               66 + 39 * i, 48, 32);
+               66 + 39 * i, 48, 32)
+            .accessibleName = {QStringLiteral("Gruppo ") + letter, QStringLiteral("Group ") + letter};
+    }
 
     // The match rows, in their own irregular creation order.
     using Member = std::pair<const char*, int>;

@@ -1,6 +1,8 @@
 // Page 2: the knockout bracket, in creation order.
 #include "ui/main_window/layout_table.h"
 
+#include "core/results/bracket_rules.h"
+
 #include <algorithm>
 
 namespace {
@@ -11,7 +13,7 @@ const QColor kBoxGrey("#DDDDDD");
 const QColor kWhite("#FFFFFF");
 
 void flag(PageTable& t, const QString& name, int index, const QString& box, int boxIndex, int left, int top) {
-    addRow(t, kPage, Kind::Canvas, name, index, box, boxIndex, left, top, 25, 16);
+    addRow(t, kPage, Kind::Canvas, name, index, box, boxIndex, left, top, 25, 16).namedPicture = true;
 }
 
 void teamCaption(PageTable& t, const QString& name, int index, const QString& box, int boxIndex, int left,
@@ -203,12 +205,22 @@ PageTable knockoutPageLayout() {
     addLineRow(t, kPage, 96, 586, 158, 586, 207);  // final, right edge
 
     // The last five are created among other pages' controls; Canvas9 is the window's last control.
-    addBackdropRow(t, kPage, QStringLiteral("Canvas4"), 384, 364, 42, 83, QStringLiteral("CoppadelMondo"));
+    addBackdropRow(t, kPage, QStringLiteral("Canvas4"), 384, 364, 42, 83, QStringLiteral("CoppadelMondo"))
+        .accessibleName = {QStringLiteral("Coppa del Mondo"), QStringLiteral("World Cup")};
     addTimeDifferenceField(t, kPage, 1);
     addTimeZoneButton(t, kPage, 1);
     addTimeDifferenceLabel(t, kPage, 1);
-    addBackdropRow(t, kPage, QStringLiteral("Canvas9"), 2, 39, 20, 414,
-                   QStringLiteral("etichettegironiottavi"));
+    {
+        // The labels read "1A", "2B", "1C" ... beside the round of 16's rows, top to bottom.
+        ControlRow& c = addBackdropRow(t, kPage, QStringLiteral("Canvas9"), 2, 39, 20, 414,
+                                       QStringLiteral("etichettegironiottavi"));
+        QStringList seeds;
+        for (const Bracket::GroupPlace& seed : Bracket::kSeeds)
+            seeds << QString::number(seed.place) + QLatin1Char(seed.group);
+        c.accessibleName = {seeds.join(QStringLiteral(", ")), seeds.join(QStringLiteral(", "))};
+        c.accessibleDescription = {QStringLiteral("Posto nel girone di ogni squadra degli ottavi"),
+                                   QStringLiteral("Group place of each round-of-16 team")};
+    }
 
     return t;
 }

@@ -25,16 +25,19 @@ ControlRow& exportButton(PageTable& t, const QString& name, int left, const QStr
     return c;
 }
 
-// The column heads in creation order: their Left in the left table, and their StaticTextN in each table.
+// The column heads in creation order: their Left in the left table, their StaticTextN in each table, and
+// the number column they head (-1: the team column).
 struct ColumnHead {
     const char* text;
     int baseLeft;
     int width;
     int leftNumber, rightNumber;
+    int column;
 };
 const ColumnHead kColumnHeads[8] = {
-    {"I", 157, 19, 2, 12},   {"V", 180, 19, 18, 13},  {"P", 203, 19, 19, 14},      {"S", 226, 19, 26, 15},
-    {"RF", 249, 19, 27, 16}, {"RS", 273, 19, 28, 17}, {"Squadra", 9, 120, 56, 20}, {"Pt", 135, 19, 11, 21},
+    {"I", 157, 19, 2, 12, 1},        {"V", 180, 19, 18, 13, 2},  {"P", 203, 19, 19, 14, 3},
+    {"S", 226, 19, 26, 15, 4},       {"RF", 249, 19, 27, 16, 5}, {"RS", 273, 19, 28, 17, 6},
+    {"Squadra", 9, 120, 56, 20, -1}, {"Pt", 135, 19, 11, 21, 0},
 };
 // The dividers between the heads in creation order: their x in the left table, and their LineN in each.
 struct HeadDivider {
@@ -47,16 +50,18 @@ const HeadDivider kHeadDividers[7] = {
 
 // The left table (groups A to D) and the right one (E to H), by what they name differently.
 struct StatsTable {
-    const char* grid;         // Canvas behind the number columns
-    const char* teams;        // Canvas behind the flags and team names
-    const char* teamsPicture; // picture of the groups it lists
-    const char* whiteBlock;   // Rectangle that the header bar lies over
-    const char* headerBar;    // Rectangle that holds the column heads
-    int topEdge;              // LineN over the header
+    const char* grid;          // Canvas behind the number columns
+    const char* teams;         // Canvas behind the flags and team names
+    const char* teamsPicture;  // picture of the groups it lists
+    const char* whiteBlock;    // Rectangle that the header bar lies over
+    const char* headerBar;     // Rectangle that holds the column heads
+    int topEdge;               // LineN over the header
+    const char* italianGroups; // what the picture of the groups shows, in each language
+    const char* englishGroups;
 };
 const StatsTable kTables[2] = {
-    {"Canvas7", "Canvas5", "GironiABCD", "Rectangle21", "Rectangle24", 57},
-    {"Canvas6", "Canvas8", "GironiEFGH", "Rectangle16", "Rectangle17", 39},
+    {"Canvas7", "Canvas5", "GironiABCD", "Rectangle21", "Rectangle24", 57, "Gruppi A–D", "Groups A–D"},
+    {"Canvas6", "Canvas8", "GironiEFGH", "Rectangle16", "Rectangle17", 39, "Gruppi E–H", "Groups E–H"},
 };
 
 QString nameOf(const char* name) {
@@ -71,14 +76,17 @@ int rowLeft(int base, int i) {
     return base + kRightShift * (i / 16);
 }
 
+// A screen reader reads the two tables as one of 32 rows, each headed by its team.
 void teamRow(PageTable& t, int i) {
     const QString canvas = nameOf(kTables[i / 16].teams);
     addRow(t, kPage, Kind::Canvas, QStringLiteral("BandieraStat"), i, canvas, -1, rowLeft(5, i), rowTop(i),
-           25, 16);
+           25, 16)
+        .namedPicture = true;
     ControlRow& name = addRow(t, kPage, Kind::StaticText, QStringLiteral("TestoSquadraStat"), i, canvas, -1,
                               rowLeft(34, i), rowTop(i), 100, 16);
     name.fontPt = 11;
     name.bold = true;
+    name.tablePlace = {true, i, -1};
 }
 
 // Table h (0 left, 1 right): its backdrops, the header bar over its white block, the flags and team names,
@@ -88,7 +96,8 @@ void tableFrame(PageTable& t, int h) {
     const int shift = kRightShift * h;
     addBackdropRow(t, kPage, nameOf(table.grid), 134 + shift, 55, 160, 321,
                    QStringLiteral("GrigliaStatistiche"));
-    addBackdropRow(t, kPage, nameOf(table.teams), 2 + shift, 55, 132, 321, nameOf(table.teamsPicture));
+    addBackdropRow(t, kPage, nameOf(table.teams), 2 + shift, 55, 132, 321, nameOf(table.teamsPicture))
+        .accessibleName = {QString::fromUtf8(table.italianGroups), QString::fromUtf8(table.englishGroups)};
     addRectangleRow(t, kPage, nameOf(table.whiteBlock), -1, QString(), 163 + shift, 38, 27, 18, kWhite);
     addRectangleRow(t, kPage, nameOf(table.headerBar), -1, QString(), 2 + shift, 38, 292, 18, kHeaderBlue);
     for (int r = 0; r < 16; ++r)
@@ -96,13 +105,17 @@ void tableFrame(PageTable& t, int h) {
     addLineRow(t, kPage, table.topEdge, 2 + shift, 38, 293 + shift, 38);
 }
 
-// The heads of table h on its header bar.
+// The heads of table h on its header bar; the left table's heads head the columns a screen reader reads.
 void columnHeads(PageTable& t, int h) {
-    for (const ColumnHead& head : kColumnHeads)
-        addLabelRow(t, kPage, QStringLiteral("StaticText%1").arg(h == 0 ? head.leftNumber : head.rightNumber),
-                    -1, nameOf(kTables[h].headerBar), head.baseLeft + kRightShift * h, 39, head.width, 16,
-                    QString::fromUtf8(head.text), 12, true, Align::Center)
-            .textColor = kWhite;
+    for (const ColumnHead& head : kColumnHeads) {
+        ControlRow& c = addLabelRow(
+            t, kPage, QStringLiteral("StaticText%1").arg(h == 0 ? head.leftNumber : head.rightNumber), -1,
+            nameOf(kTables[h].headerBar), head.baseLeft + kRightShift * h, 39, head.width, 16,
+            QString::fromUtf8(head.text), 12, true, Align::Center);
+        c.textColor = kWhite;
+        if (h == 0 && head.column >= 0)
+            c.tablePlace = {true, -1, head.column};
+    }
 }
 
 // The vertical lines between the heads of table h, from y 39 to y 54.
@@ -146,11 +159,15 @@ const LegendText kLegendTexts[7] = {
     {213, 426, 90, 14, false, "RS = reti subite", "GA =goals against"},
 };
 
+// Named by the legend text beside it.
 void swatch(PageTable& t, int i) {
     const Swatch& s = kSwatches[i];
-    addRectangleRow(t, kPage, QStringLiteral("ColoreLegenda"), i,
-                    s.inBox ? QStringLiteral("GroupBox3") : QString(), s.left, s.top, 20, 12, QColor(s.fill))
-        .toolTip = QString::fromUtf8(s.toolTip);
+    ControlRow& c = addRectangleRow(t, kPage, QStringLiteral("ColoreLegenda"), i,
+                                    s.inBox ? QStringLiteral("GroupBox3") : QString(), s.left, s.top, 20, 12,
+                                    QColor(s.fill));
+    c.toolTip = QString::fromUtf8(s.toolTip);
+    c.label = QStringLiteral("Legenda");
+    c.labelIndex = i;
 }
 
 void legendText(PageTable& t, int i) {
@@ -186,13 +203,18 @@ PageTable statisticsPageLayout() {
         // The design selects no row; the first visit of the page picks one.
         c.extra = QStringLiteral("listIndex=-1");
         c.enabled = false;
+        c.label = QStringLiteral("StaticText22");
     }
     addLabelRow(t, kPage, QStringLiteral("StaticText22"), -1, QString(), 304, 396, 80, 20,
                 QStringLiteral("Visualizza:"), 12, true, Align::Right);
     exportButton(t, QStringLiteral("TastoEsportaTXT"), 390, QStringLiteral("Testo ..."));
-    addRow(t, kPage, Kind::ChasingArrows, QStringLiteral("FrecceRotanti"), -1, QString(), -1, 572, 397, 16,
-           16)
-        .visible = false;
+    {
+        ControlRow& c = addRow(t, kPage, Kind::ChasingArrows, QStringLiteral("FrecceRotanti"), -1, QString(),
+                               -1, 572, 397, 16, 16);
+        c.visible = false;
+        c.accessibleName = {QStringLiteral("Calcolo delle statistiche"),
+                            QStringLiteral("Computing statistics")};
+    }
     addLabelRow(t, kPage, QStringLiteral("StaticText23"), -1, QString(), 304, 428, 80, 20,
                 QStringLiteral("Esporta dati:"), 12, true, Align::Right);
     exportButton(t, QStringLiteral("TastoEsportaHTML"), 486, QStringLiteral("HTML ..."));
@@ -230,9 +252,11 @@ PageTable statisticsPageLayout() {
     // 6. The number columns, member by member.
     for (int i = 0; i < 32; ++i) {
         const QString canvas = nameOf(kTables[i / 16].grid);
-        for (const NumberColumn& col : kNumberColumns)
-            addLabelRow(t, kPage, QString::fromLatin1(col.name), i, canvas, rowLeft(col.baseLeft, i),
-                        rowTop(i), 19, 16, QString(), 12, false, Align::Center);
+        for (int k = 0; k < 7; ++k)
+            addLabelRow(t, kPage, QString::fromLatin1(kNumberColumns[k].name), i, canvas,
+                        rowLeft(kNumberColumns[k].baseLeft, i), rowTop(i), 19, 16, QString(), 12, false,
+                        Align::Center)
+                .tablePlace = {true, i, k};
     }
 
     // 7. Legend texts 1..6, then 0.

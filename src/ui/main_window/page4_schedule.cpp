@@ -19,9 +19,10 @@ PageTable schedulePageLayout() {
         c.text = QString::fromUtf8("TimeStamp\tData - Ora\tSquadra\t-\t-\tSquadra\tLocalità");
         c.extra = QStringLiteral("columns=7;widths=0,110,140,20,20,140");
     }
-    addRow(t, kPage, Kind::PopupMenu, QStringLiteral("PopupMenuFiltroCalendario"), -1, QString(), -1, 256, 45,
-           170, 20)
-        .fontPt = 12;
+    ControlRow& filter = addRow(t, kPage, Kind::PopupMenu, QStringLiteral("PopupMenuFiltroCalendario"), -1,
+                                QString(), -1, 256, 45, 170, 20);
+    filter.fontPt = 12;
+    filter.label = QStringLiteral("StaticText4");
     return t;
 }
 

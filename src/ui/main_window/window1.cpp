@@ -1,7 +1,7 @@
 #include "ui/main_window/window1.h"
 
 #include "core/data/app.h"
-#include "ui/main_window/accessibility.h"
+#include "ui/main_window/accessible_names.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/control_names.h"
 #include "ui/main_window/controls.h"
@@ -51,13 +51,13 @@ Window1::Window1() {
 
     createControls();
     runOpenHandlers();
-    Accessibility::describe(*this);
     if (App* app = App::current()) {
         app->groupView = this;
         app->knockoutView = this;
         app->statsView = this;
     }
     installMenuBar();
+    AccessibleNames::attach(*this);
 }
 
 void Window1::installMenuBar() {
@@ -114,9 +114,11 @@ void Window1::createControls() {
     for (const Wiring* w : wiringByControl.value(QStringLiteral("TabPanel1")))
         w->bind(this, m_tabPanel, -1, w->method);
 
+    const bool english = App::current() && App::current()->isEnglish();
     for (const PlacedRow& placed : order) {
         const ControlRow& row = *placed.row;
         QWidget* widget = createControl(row, m_tabPanel->page(placed.page - 1));
+        describeControl(widget, row, english);
         m_controls.insert(widget->objectName(), widget);
         m_created.push_back(widget);
         if (auto it = wiringByControl.constFind(row.name); it != wiringByControl.constEnd())

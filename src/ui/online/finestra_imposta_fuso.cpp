@@ -4,6 +4,7 @@
 #include "core/data/text_rules.h"
 #include "core/online/online_rules.h"
 #include "core/online/time_zone_page.h"
+#include "ui/main_window/accessibility.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/window1.h"
@@ -42,6 +43,9 @@ FinestraImpostaFuso::FinestraImpostaFuso() : OnlineDialog(QStringLiteral("Finest
     StaticText2_Open();
     StaticText3_Open();
     Open();
+    // The difference field and the zones are named by their captions, as they read now.
+    Accessibility::labelBy(EditFieldDiff, StaticText1);
+    Accessibility::labelBy(MenuTimeZones, GroupBox1);
     setTabChain({MenuTimeZones, BottoneCalcola, EditFieldDiff, BottoneAnnulla, BottoneOK});
     // The difference is the one thing to type: the dialog opens there, the text selected, so the first
     // key replaces it rather than going to the zone popup's type-ahead.

@@ -1,6 +1,7 @@
 #include "ui/online/finestra_proxy.h"
 
 #include "core/data/app.h"
+#include "ui/main_window/accessibility.h"
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/dialog_owner.h"
@@ -65,6 +66,10 @@ FinestraProxy::FinestraProxy() : QDialog(DialogOwner::current(), DialogOwner::kM
     ProxyChk_Open();
     StaticText4_Open();
     Open();
+    // The fields are named by the captions beside them, as they read now.
+    Accessibility::labelBy(ProxyField, StaticText4);
+    Accessibility::labelBy(UsernameField, StaticText2);
+    Accessibility::labelBy(PasswordField, StaticText3);
     updateOk();
     setTabChain({ProxyChk, ProxyField, UsernameField, PasswordField, BottoneAnnulla, BottoneSi});
     // The tick box first: a keyboard user ticks it, tabs to the address and types.
