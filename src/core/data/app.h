@@ -68,7 +68,8 @@ public:
 
     // --- Data operations ---------------------------------------------------------------------
     // Stores group g's goals (normal form) and places from the group page. A place line that changes
-    // raises TabelloneDaAggiornare and AlberoTabelloneDaAggiornare, so the bracket is seeded again.
+    // raises TabelloneDaAggiornare, AlberoTabelloneDaAggiornare and StatisticheDaAggiornare, so the
+    // bracket is seeded and the statistics counted again.
     void AggiornaDatiGruppo(int g);
     // Name of the flag picture in the catalogue; empty for no picture.
     QString AssegnaBandiera(const QString& name) const;
