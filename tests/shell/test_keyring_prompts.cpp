@@ -297,15 +297,18 @@ private slots:
     }
 
     // A store that does not answer in time at start: the start goes on without the password, and takes
-    // it when it comes; unless the user has typed one by then, when the read is given up for good (on a
-    // locked keyring it would ask to be unlocked).
+    // it when it comes; unless the user has typed one by then, when the read is given up for good: on a
+    // locked keyring it never asks to be unlocked, or its prompt, already open, goes.
     void passwordArrivesLate_data() {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("taken when it comes") << "";
-        QTest::newRow("a typed password wins") << "typed pw";
+        QTest::addColumn<bool>("promptOpen"); // typed while the keyring's prompt for the read is open
+        QTest::newRow("taken when it comes") << "" << false;
+        QTest::newRow("typed before it comes") << "typed pw" << false;
+        QTest::newRow("typed while its prompt is open") << "typed pw" << true;
     }
     void passwordArrivesLate() {
         QFETCH(QString, typed);
+        QFETCH(bool, promptOpen);
         prepareDatabase(QStringLiteral("stored pw"));
         if (!typed.isEmpty())
             lockKeyring();
@@ -318,6 +321,10 @@ private slots:
         QVERIFY(clock.elapsed() < 2500);
         QVERIFY(Window1::existing() && Window1::existing()->isVisible());
         QCOMPARE(m_app->ProxyPassword, QString());
+        if (promptOpen) {
+            stopped.resume();
+            QTRY_VERIFY_WITH_TIMEOUT(promptShown(), 5000);
+        }
         if (!typed.isEmpty()) {
             FinestraProxy* proxy = FinestraProxy::instance();
             proxy->show();
@@ -329,7 +336,10 @@ private slots:
         if (typed.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(m_app->ProxyPassword, QStringLiteral("stored pw"), 5000);
         } else {
-            QTest::qWait(2000);
+            if (promptOpen)
+                QTRY_VERIFY_WITH_TIMEOUT(!promptShown(), 5000);
+            else
+                QTest::qWait(2000);
             QVERIFY(!promptShown());
             QCOMPARE(m_app->ProxyPassword, typed);
         }
