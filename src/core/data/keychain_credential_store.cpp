@@ -107,7 +107,7 @@ QList<QByteArray> unixSockets(const QString& address, bool* hasOthers) {
         }
         for (const QString& pair : entry.mid(5).split(u',')) {
             const QString name = pair.section(u'=', 0, 0);
-            const QByteArray value = QByteArray::fromPercentEncoding(pair.section(u'=', 1).toLatin1());
+            const QByteArray value = QByteArray::fromPercentEncoding(pair.section(u'=', 1).toLocal8Bit());
             if (name == QLatin1String("path"))
                 sockets.append(value);
             else if (name == QLatin1String("abstract"))
