@@ -4,9 +4,9 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   clang clang-14 libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qtkeychain-qt6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libbenchmark-dev
-  dbus dbus-x11 gnome-keyring libsecret-1-0
+  dbus dbus-x11 gnome-keyring gcr
   fonts-dejavu-extra
   shared-mime-info desktop-file-utils
   xvfb xauth x11-utils openbox xdotool

@@ -55,6 +55,7 @@ private slots:
         QTest::newRow("write") << "write";
         QTest::newRow("remove") << "remove";
         QTest::newRow("read again") << "read";
+        QTest::newRow("read that may answer later") << "late read";
     }
     void boundedWait() {
         QFETCH(QString, operation);
@@ -63,7 +64,16 @@ private slots:
         clock.start();
         const QString key =
             CredentialKeys::proxyPassword(QStringLiteral("proxy:8080"), QStringLiteral("guest"));
-        if (operation == QLatin1String("read")) {
+        if (operation == QLatin1String("late read")) {
+            // A silent bus may still answer: the read goes on. Where there is no bus, it never will.
+            bool answered = false;
+            const ICredentialStore::Entry entry =
+                store.readPassword(key, [&answered](const ICredentialStore::Entry&) { answered = true; });
+            QCOMPARE(entry.status, m_socket >= 0 ? ICredentialStore::Status::Pending
+                                                 : ICredentialStore::Status::Unreachable);
+            QTest::qWait(100);
+            QVERIFY(!answered);
+        } else if (operation == QLatin1String("read")) {
             const ICredentialStore::Entry entry = store.readPassword(key);
             QCOMPARE(entry.status, ICredentialStore::Status::Unreachable);
             QCOMPARE(entry.password, QString());

@@ -648,6 +648,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, available);
         Env env;
+        env.app.ProxyServer = QStringLiteral("proxyhost:8080");
         const QString key = env.app.proxyPasswordKey();
         env.store.entries[key] = QStringLiteral("old");
         env.store.available = available;
@@ -727,7 +728,9 @@ private slots:
         QCOMPARE(env.app.TimeZoneSecondsDiff, seconds);
         QCOMPARE(env.app.ProxyServer, server);
         QCOMPARE(env.app.ProxyUserName, user);
-        QCOMPARE(env.app.ProxyPassword, QStringLiteral("from the store"));
+        // Without a proxy server no password is used, and the store is not asked.
+        QCOMPARE(env.app.ProxyPassword, server.isEmpty() ? QString() : QStringLiteral("from the store"));
+        QCOMPARE(env.store.reads, server.isEmpty() ? 0 : 1);
         QCOMPARE(env.store.writes, 0);
         QVERIFY(!QFile::exists(env.path()));
     }
@@ -852,9 +855,9 @@ private slots:
     void badLegacyFieldIsIgnored() {
         QFETCH(QString, field5);
         Env env;
-        const QMap<QString, QString> entries{{CredentialKeys::proxyPassword(QString(), "a"), "stored"}};
+        const QMap<QString, QString> entries{{CredentialKeys::proxyPassword("proxy:1", "a"), "stored"}};
         env.store.entries = entries;
-        env.app.Riga[3] = QStringLiteral("1<->0<-><->a<->") + field5;
+        env.app.Riga[3] = QStringLiteral("1<->0<->proxy:1<->a<->") + field5;
         env.app.ApplicaRigaImpostazioni();
         QCOMPARE(env.app.ProxyPassword, QStringLiteral("stored"));
         QCOMPARE(env.store.entries, entries);
@@ -902,7 +905,8 @@ private slots:
         QCOMPARE(env.app.TimeZoneSecondsDiff, 0.0);
         QVERIFY(env.app.ProxyServer.isEmpty() && env.app.ProxyUserName.isEmpty() &&
                 env.app.ProxyPassword.isEmpty());
-        QCOMPARE(env.store.reads, 1);
+        // No proxy: the store is not asked.
+        QCOMPARE(env.store.reads, 0);
         QVERIFY(env.app.Riga[0].isEmpty());
     }
 };

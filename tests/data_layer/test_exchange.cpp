@@ -75,9 +75,16 @@ private slots:
         const DatabaseLines before = f.app.Riga;
         f.group.testi[0] = QStringLiteral("Friday 9 June 2006 - Time 20,00 - Munich");
         f.group.testi[1] = QStringLiteral("Somebody else");
+        f.app.TabelloneDaAggiornare = f.app.AlberoTabelloneDaAggiornare = f.app.StatisticheDaAggiornare = false;
         f.app.AggiornaDatiGruppo(1);
         for (int p = 0; p < 4; ++p)
             QCOMPARE(f.app.Riga[254 + p], shown[p]);
+        // A place written back other than it stood is a changed place: the bracket is seeded again and
+        // the statistics counted again.
+        const bool rewritten = stored != shown;
+        QCOMPARE(f.app.TabelloneDaAggiornare, rewritten);
+        QCOMPARE(f.app.AlberoTabelloneDaAggiornare, rewritten);
+        QCOMPARE(f.app.StatisticheDaAggiornare, rewritten);
         for (int m = 0; m < 6; ++m) {
             for (int k = 0; k < 3; ++k)
                 QCOMPARE(f.app.Riga[5 + 5 * m + k], before[5 + 5 * m + k]);

@@ -169,8 +169,8 @@ private slots:
         QCOMPARE(passwordAtStart(dir2, lang2), QString());
         QCOMPARE(passwordAtStart(dir1, lang1), QStringLiteral("first secret"));
 
-        // The proxy changed in the dialog, the password left as it was: it now belongs to the new proxy,
-        // and the old proxy's entry stays as it was.
+        // The proxy changed in the dialog, the password left as it was: it moves to the new proxy's
+        // entry, and the old proxy's entry goes.
         const QString server3 = QStringLiteral("proxy.three:8080");
         const QString key3 = keyOf(server3, firstUser);
         {
@@ -180,15 +180,39 @@ private slots:
         }
         QCOMPARE(passwordAtStart(dir1, lang1), QStringLiteral("first secret"));
         QCOMPARE(entry(key3).password, QStringLiteral("first secret"));
-        QCOMPARE(entry(key1).password, QStringLiteral("first secret"));
-        // Unticking the proxy and saving removes nobody's entry.
+        QCOMPARE(entry(key1).status, ICredentialStore::Status::Missing);
+        // Unticking the proxy and saving removes the entry this database used, and no other.
         {
+            Run second(dir2, lang2);
+            QVERIFY(second.start());
+            QVERIFY(second.save(server2, secondUser, QStringLiteral("second again")));
             Run first(dir1, lang1);
             QVERIFY(first.start());
             QVERIFY(first.save(QString(), QString(), QString()));
         }
-        QCOMPARE(entry(key3).status, ICredentialStore::Status::Found);
-        QCOMPARE(entry(key1).status, ICredentialStore::Status::Found);
+        QCOMPARE(entry(key3).status, ICredentialStore::Status::Missing);
+        QCOMPARE(passwordAtStart(dir2, lang2), QStringLiteral("second again"));
+    }
+
+    // A password typed with a user name and no proxy address: no run reads an entry without a server, so
+    // none is written, and the entry the database used before goes.
+    void noEntryWithoutServer() {
+        QTemporaryDir dir;
+        const QString before = keyOf(QStringLiteral("proxy.one:3128"), QStringLiteral("guest"));
+        const QString orphan = keyOf(QString(), QStringLiteral("guest"));
+        {
+            Run run(dir.path(), QStringLiteral("EN"));
+            QVERIFY(run.start());
+            QVERIFY(
+                run.save(QStringLiteral("proxy.one:3128"), QStringLiteral("guest"), QStringLiteral("pw")));
+        }
+        {
+            Run run(dir.path(), QStringLiteral("EN"));
+            QVERIFY(run.start());
+            QVERIFY(run.save(QString(), QStringLiteral("guest"), QStringLiteral("pw")));
+        }
+        QCOMPARE(entry(orphan).status, ICredentialStore::Status::Missing);
+        QCOMPARE(entry(before).status, ICredentialStore::Status::Missing);
     }
 
     // The single entry of older versions goes to the first database with a proxy that starts and finds

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -390,6 +391,78 @@ private slots:
         QCOMPARE(m_server->requests.size(), 1);
         QCOMPARE(m_server->header("Proxy-Authorization"), header);
         QCOMPARE(m_server->requestLine().startsWith("GET http://"), viaProxy);
+    }
+
+    // A proxy whose password the keyring gave no answer for at start: the request goes without it, and
+    // the window says so once; not when the store said it holds none, nor once the password is there.
+    void requestWithoutStoredPassword_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("told"); // a part of the message, empty for none
+        QTest::addColumn<QByteArray>("header");
+        const QByteArray alone("Basic Z3Vlc3Q6"); // "guest:"
+        const QByteArray withPassword("Basic Z3Vlc3Q6c2VjcmV0");
+        QTest::newRow("no answer: told") << "EN" << true << "unreachable"
+                                         << "gave no proxy password" << alone;
+        QTest::newRow("no answer, time zone: told") << "EN" << false << "unreachable"
+                                                    << "gave no proxy password" << alone;
+        QTest::newRow("no answer, Italian: told") << "IT" << true << "unreachable"
+                                                  << "non ha dato la password del proxy" << alone;
+        QTest::newRow("answer still to come: told") << "EN" << true << "late"
+                                                    << "gave no proxy password" << alone;
+        QTest::newRow("answer came: password sent") << "EN" << true << "arrived"
+                                                    << "" << withPassword;
+        QTest::newRow("none stored: nothing to tell") << "EN" << true << "missing"
+                                                      << "" << alone;
+        QTest::newRow("password typed since") << "EN" << true << "typed"
+                                              << "" << withPassword;
+    }
+    void requestWithoutStoredPassword() {
+        QFETCH(QString, language);
+        QFETCH(bool, update);
+        QFETCH(QString, store);
+        QFETCH(QString, told);
+        QFETCH(QByteArray, header);
+        start(language);
+        // The fixture's store serves the tests after this one as they expect it, and nothing of this
+        // test's App is left in it.
+        const auto restore = qScopeGuard([this] {
+            m_store.cancelPendingReads();
+            m_store = MemoryCredentialStore();
+        });
+        m_server->response = httpResponse(404, "");
+        // The start's reading of the settings line, with the proxy of the test.
+        const QString key = CredentialKeys::proxyPassword(m_server->address(), QStringLiteral("guest"));
+        if (store != u"missing")
+            m_store.entries.insert(key, QStringLiteral("secret"));
+        m_store.available = store != u"unreachable";
+        m_store.answersLate = store == u"late" || store == u"arrived";
+        m_app->Riga[3] = QStringLiteral("1<->0<->") + m_server->address() + QStringLiteral("<->guest<->");
+        m_app->ApplicaRigaImpostazioni();
+        m_store.answersLate = false;
+        if (store == u"arrived")
+            m_store.answerPendingReads();
+        if (store == u"typed") {
+            m_app->ProxyPassword = QStringLiteral("secret");
+            m_app->proxySettingsEdited();
+        }
+        QPointer<OnlineDialog> d = startTransfer(update);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kWait);
+        QCOMPARE(m_server->header("Proxy-Authorization"), header);
+        QList<ModalBoxes::Shown> shown = ModalBoxes::takeShown();
+        QCOMPARE(shown.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) {
+            QCOMPARE(shown.first().kind, ModalBoxes::Kind::Warning);
+            QVERIFY2(shown.first().text.contains(told), qPrintable(shown.first().text));
+        }
+        // Once per window: a second attempt through it goes without a word.
+        if (update) {
+            QTRY_COMPARE_WITH_TIMEOUT(d->TestoProgressione->text(), failure(404), kWait);
+            static_cast<FinestraAggiornaDB*>(d.data())->BottoneOK->click();
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 2, kWait);
+            QVERIFY(ModalBoxes::takeShown().isEmpty());
+        }
     }
 
     void retryReadsTheProxyAgain() {

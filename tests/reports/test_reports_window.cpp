@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -299,15 +301,41 @@ private slots:
         QVERIFY(ModalBoxes::takeShown().isEmpty());
     }
 
+    // A failed export says why; that a file of that name is left as it was only when one stood there.
+    void exportFailureIsReported_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("nameTaken"); // a folder of that name stands there, and stays
+        QTest::addColumn<QString>("leftAsItWas");
+        const QString en = QStringLiteral("a file of that name is left as it was");
+        const QString it = QStringLiteral("un file con lo stesso nome resta com'era");
+        QTest::newRow("no such folder") << "EN"
+                                        << "missing/folder/out.txt" << false << en;
+        QTest::newRow("no such folder, Italian") << "IT"
+                                                 << "missing/folder/out.txt" << false << it;
+        QTest::newRow("a folder of that name") << "EN"
+                                               << "out.txt" << true << en;
+        QTest::newRow("a folder of that name, Italian") << "IT"
+                                                        << "out.txt" << true << it;
+    }
     void exportFailureIsReported() {
-        start();
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QFETCH(bool, nameTaken);
+        QFETCH(QString, leftAsItWas);
+        start(language);
         playAndShowStatistics();
-        SaveFileDialog::queueAnswer(m_dir->filePath(QStringLiteral("missing/folder/out.txt")));
+        const QString path = m_dir->filePath(name);
+        if (nameTaken)
+            QVERIFY(QDir().mkpath(path));
+        SaveFileDialog::queueAnswer(path);
         QTest::mouseClick(c("TastoEsportaTXT"), Qt::LeftButton);
         const QList<ModalBoxes::Shown> shown = ModalBoxes::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().kind, ModalBoxes::Kind::Warning);
         QVERIFY(shown.first().text.contains(QStringLiteral("out.txt")));
+        QCOMPARE(shown.first().text.contains(leftAsItWas), nameTaken);
+        QCOMPARE(QFileInfo(path).isDir(), nameTaken);
     }
 
     void groupAndKnockoutCopies_data() {

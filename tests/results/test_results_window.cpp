@@ -42,6 +42,32 @@ class TestResultsWindow : public QObject, protected MainWindowFixture {
         return qobject_cast<PopupMenu*>(c("MenuClassifica", place))->itemText(row);
     }
 
+    // A database where group A's first place names Italy, a team of group E, every other place is its
+    // group's team and every knockout match is won by its first side; group shownGroup shown. Started.
+    void startWithItalyFirstOfA(int shownGroup) {
+        start();
+        using namespace DatabaseLayout;
+        for (int g = 1; g <= kGroupCount; ++g)
+            for (int p = 0; p < 4; ++p)
+                m_app->Riga[placeLine(g, p)] = m_app->Riga[teamLine(g, p)];
+        m_app->Riga[placeLine(1, 0)] = QStringLiteral("Italy");
+        QCOMPARE(m_app->Riga[placeLine(5, 0)], QStringLiteral("Italy"));
+        for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
+            for (int i = 0; i < roundFieldCount(r); ++i)
+                m_app->Riga[goalLine(r, i)] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
+        m_app->GruppoAttivo = shownGroup;
+        m_app->AggiornaRigaImpostazioni();
+        QVERIFY(m_app->ScriviDatabase());
+        stop();
+        start();
+    }
+    // Italy's matches on the statistics page once the count has ended.
+    QString italysMatches() {
+        if (!QTest::qWaitFor([&] { return c("TastoEsportaTXT")->isEnabled(); }))
+            return QStringLiteral("still counting");
+        return text("TestoGiocateStat", 16);
+    }
+
     // Every group played; group g gets rows 1..4 of its popups in an order of its own. Returns the
     // chosen first and second of each group (index 2g-2 and 2g-1).
     QStringList playGroups() {
@@ -457,29 +483,8 @@ private slots:
     }
     void statisticsCountPlacesAsStored() {
         QFETCH(int, shownGroup);
-        start();
-        using namespace DatabaseLayout;
-        for (int g = 1; g <= kGroupCount; ++g)
-            for (int p = 0; p < 4; ++p)
-                m_app->Riga[placeLine(g, p)] = m_app->Riga[teamLine(g, p)];
-        // Group A's first place names group E's winner.
-        m_app->Riga[placeLine(1, 0)] = QStringLiteral("Italy");
-        QCOMPARE(m_app->Riga[placeLine(5, 0)], QStringLiteral("Italy"));
-        for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
-            for (int i = 0; i < roundFieldCount(r); ++i)
-                m_app->Riga[goalLine(r, i)] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
-        m_app->GruppoAttivo = shownGroup;
-        m_app->AggiornaRigaImpostazioni();
-        QVERIFY(m_app->ScriviDatabase());
-        stop();
-
-        start();
-        // Italy's matches once the count has ended.
-        auto played = [&] {
-            if (!QTest::qWaitFor([&] { return c("TastoEsportaTXT")->isEnabled(); }))
-                return QStringLiteral("still counting");
-            return text("TestoGiocateStat", 16);
-        };
+        startWithItalyFirstOfA(shownGroup);
+        const auto played = [this] { return italysMatches(); };
         auto* kind = qobject_cast<PopupMenu*>(c("MenuTipoStat"));
         showPage(2);
         QCOMPARE(text("TestoSquadraStat", 16), QStringLiteral("Italy"));
@@ -509,6 +514,35 @@ private slots:
             showPage(2);
             QCOMPARE(played(), QStringLiteral("2"));
         }
+    }
+
+    // Group A stored while another page than the statistics is shown, with no edit: by a switch to another
+    // group, or by a save. Its first place is written back as the placeholder it shows, and the next
+    // visit of the statistics counts it so, as the knockout page shows it.
+    void rewrittenPlaceRecountsStatistics_data() {
+        QTest::addColumn<bool>("bySave");
+        QTest::newRow("group A, then group B") << false;
+        QTest::newRow("group A shown, saved") << true;
+    }
+    void rewrittenPlaceRecountsStatistics() {
+        QFETCH(bool, bySave);
+        startWithItalyFirstOfA(5);
+        showPage(2);
+        QCOMPARE(text("TestoSquadraStat", 16), QStringLiteral("Italy"));
+        QCOMPARE(italysMatches(), QStringLiteral("8"));
+        showPage(0);
+        clickGroup(1);
+        if (bySave)
+            m_app->SaveDatabase_Action();
+        else
+            clickGroup(2);
+        QCOMPARE(m_app->Riga[254], QStringLiteral("(not fixed)"));
+        showPage(2);
+        QCOMPARE(italysMatches(), QStringLiteral("2"));
+        showPage(1);
+        QCOMPARE(text("OttaviSquadra", 0), QStringLiteral("(not fixed)"));
+        showPage(2);
+        QCOMPARE(italysMatches(), QStringLiteral("2"));
     }
 
     void copyItemText_data() {

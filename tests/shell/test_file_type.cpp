@@ -108,6 +108,13 @@ void TestFileType::mimeType_data() {
         << "later.tdb" << QByteArray("title\nhttp://x.example/<->1.2<->zarvikonlinedb\n") << ours << false;
     QTest::newRow("header line past the first 400 bytes")
         << "long.tdb" << "http://" + QByteArray(400, 'a') + "/<->1.2<->zarvikonlinedb\nline 2\n" << text << false;
+    // The separator starting at byte 399, the last of the first 400, and at byte 400, the first after.
+    QTest::newRow("separator at byte 399")
+        << "edge.tdb" << QByteArray(399, 'a') + "<->zarvikonlinedb\nline 2\n"
+        << ours << false;
+    QTest::newRow("separator at byte 400")
+        << "past.tdb" << QByteArray(400, 'a') + "<->zarvikonlinedb\nline 2\n"
+        << text << false;
     QTest::newRow("database with a text extension") << "results.txt" << m_english << text << false;
     // Other programs' files that share the extension.
     QByteArray noise(4096, Qt::Uninitialized);

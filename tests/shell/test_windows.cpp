@@ -48,6 +48,8 @@ private slots:
     void quitItemRunsTheClose();
     void passwordNotStoredToldOnce_data();
     void passwordNotStoredToldOnce();
+    void passwordNotRemovedToldOnce_data();
+    void passwordNotRemovedToldOnce();
 
 private:
     void startApp(const QString& language);
@@ -545,6 +547,47 @@ void TestWindows::passwordNotStoredToldOnce() {
                              "to enter it again."));
     // The file never holds the password, stored or not.
     QVERIFY(!ShellTest::bytesOf(m_app->databasePath()).contains("pw"));
+}
+
+void TestWindows::passwordNotRemovedToldOnce_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English")
+        << "EN"
+        << "The proxy password this database no longer uses could not be removed from the "
+           "system keyring; the next save will try again.";
+    QTest::newRow("Italian") << "IT"
+                             << QString::fromUtf8(
+                                    "Non è stato possibile togliere dal portachiavi di sistema la "
+                                    "password del proxy che questo database non usa più; la prossima "
+                                    "registrazione riproverà.");
+}
+
+// The proxy removed and saved while the keyring is out of reach: its entry stays for now, and the save
+// says so, once.
+void TestWindows::passwordNotRemovedToldOnce() {
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    startApp(language);
+    QVERIFY(m_app->LeggiDatabase());
+    m_store.entries.insert(QStringLiteral("ProxyPassword:user@proxy.example:8080"), QStringLiteral("pw"));
+    m_app->Riga[3] = QStringLiteral("1<->0<->proxy.example:8080<->user<->");
+    m_app->ApplicaRigaImpostazioni();
+    QCOMPARE(m_app->ProxyPassword, QStringLiteral("pw"));
+    m_store.available = false;
+    m_app->ProxyServer.clear();
+    m_app->ProxyUserName.clear();
+    m_app->ProxyPassword.clear();
+    ModalBoxes::takeShown();
+    for (int save = 0; save < 2; ++save) {
+        m_app->DatiModificati = true;
+        QVERIFY(!m_app->SaveDatabase_Action());
+        QVERIFY(!m_app->DatiModificati);
+    }
+    const QList<ModalBoxes::Shown> shown = ModalBoxes::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, ModalBoxes::Kind::Warning);
+    QCOMPARE(shown[0].text, text);
 }
 
 int main(int argc, char** argv) {

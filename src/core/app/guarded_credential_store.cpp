@@ -2,24 +2,34 @@
 
 #include "core/data/app.h"
 
-ICredentialStore::Entry GuardedCredentialStore::readPassword(const QString& key) {
+ICredentialStore::Entry GuardedCredentialStore::readPassword(const QString& key, LateAnswer late) {
     if (m_app.ProxyServer.isEmpty())
         return {}; // not asked
-    const Entry stored = m_inner.readPassword(key);
-    // A store out of reach counts as empty, so that a save without a password does not wait for it.
-    m_known.insert(key, stored.password);
+    LateAnswer remembered;
+    if (late)
+        remembered = [this, key, late = std::move(late)](const Entry& entry) {
+            remember(key, entry);
+            late(entry);
+        };
+    const Entry stored = m_inner.readPassword(key, std::move(remembered));
+    remember(key, stored);
     return stored;
+}
+
+void GuardedCredentialStore::remember(const QString& key, const Entry& entry) {
+    if (entry.status == Status::Found || entry.status == Status::Missing)
+        m_known.insert(key, entry.password);
 }
 
 bool GuardedCredentialStore::writePassword(const QString& key, const QString& password) {
     const auto known = m_known.constFind(key);
     if (known != m_known.constEnd() && *known == password)
         return true;
-    // An empty password with nothing known to delete: nothing to do.
-    if (known == m_known.constEnd() && password.isEmpty() && m_app.ProxyServer.isEmpty())
-        return true;
-    if (!m_inner.writePassword(key, password))
+    if (!m_inner.writePassword(key, password)) {
+        // Whatever the store holds now, it is not known.
+        m_known.remove(key);
         return false;
+    }
     m_known.insert(key, password);
     return true;
 }

@@ -11,12 +11,19 @@ class App;
 class GuardedCredentialStore : public ICredentialStore {
 public:
     GuardedCredentialStore(ICredentialStore& inner, const App& app) : m_inner(inner), m_app(app) {}
+    // A read still going on answers nobody once the guard is gone.
+    ~GuardedCredentialStore() override { m_inner.cancelPendingReads(); }
 
-    Entry readPassword(const QString& key) override;
+    Entry readPassword(const QString& key, LateAnswer late = {}) override;
     bool writePassword(const QString& key, const QString& password) override;
+    void cancelPendingReads() override { m_inner.cancelPendingReads(); }
 
 private:
+    void remember(const QString& key, const Entry& entry);
+
     ICredentialStore& m_inner;
     const App& m_app;
-    QHash<QString, QString> m_known; // what the store holds under each key read or written (empty: none)
+    // What the store holds under each key read or written (empty: none). A key the store gave no answer
+    // for is not known.
+    QHash<QString, QString> m_known;
 };

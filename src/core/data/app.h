@@ -1,6 +1,7 @@
 #pragma once
 // The application object: all program-wide state as public fields, and the data operations on it.
 // One instance per run (tests make their own); reached through App::current().
+#include "core/data/credential_store.h"
 #include "core/data/database_layout.h"
 #include "core/data/views.h"
 
@@ -8,7 +9,6 @@
 #include <array>
 #include <memory>
 
-class ICredentialStore;
 class QLockFile;
 class StatisticsRunner;
 struct StatsInput;
@@ -68,7 +68,8 @@ public:
 
     // --- Data operations ---------------------------------------------------------------------
     // Stores group g's goals (normal form) and places from the group page. A place line that changes
-    // raises TabelloneDaAggiornare and AlberoTabelloneDaAggiornare, so the bracket is seeded again.
+    // raises TabelloneDaAggiornare, AlberoTabelloneDaAggiornare and StatisticheDaAggiornare, so the
+    // bracket is seeded and the statistics counted again.
     void AggiornaDatiGruppo(int g);
     // Name of the flag picture in the catalogue; empty for no picture.
     QString AssegnaBandiera(const QString& name) const;
@@ -104,15 +105,23 @@ public:
     // 1..8 reads as 1); hours by secondsOfHours; proxy server and user as they stand.
     // A non-empty field 5 (older files) is the unpadded Base64 password: it becomes ProxyPassword, goes
     // into the credential store at once, Riga(3) is rebuilt without it and, when the store took it, the
-    // file is rewritten so the password leaves the disk. Otherwise the password comes from the store
-    // (empty when there is none or the store cannot be reached), under the key of the proxy server and
-    // user name now set; with a proxy server set, the single entry of older versions moves to that key
-    // when it has none. False when that rewrite failed (lastError says why): the file is as it was and
-    // DatiModificati is raised, so it is written again.
+    // file is rewritten so the password leaves the disk. Otherwise, with a proxy server set, the password
+    // comes from the store, under the key of the proxy server and user name now set (empty when there is
+    // none or the store gives no answer); the single entry of older versions moves to that key when it
+    // has none. A store that has not answered in time is not waited for: its password is taken when it
+    // comes, unless a password has been typed or the proxy changed by then (proxySettingsEdited).
+    // False when that rewrite failed (lastError says why): the file is as it was and DatiModificati is
+    // raised, so it is written again.
     bool ApplicaRigaImpostazioni();
     // The credential-store key of the proxy password: that of the proxy server and user name as the
-    // settings line holds them (CredentialKeys::proxyPassword). A save writes or removes this entry only.
+    // settings line holds them (CredentialKeys::proxyPassword).
     QString proxyPasswordKey() const;
+    // After the proxy settings were confirmed: a password the store has still to give at start is no
+    // longer wanted when one was typed or the proxy changed, and its read is cancelled.
+    void proxySettingsEdited();
+    // A proxy is set whose password the store gave no answer for, and none has been typed since: a
+    // request goes out without it.
+    bool proxyPasswordUnread() const;
 
     // The one limit of a time difference, whether typed in the main window's hours fields or the
     // time-zone dialog, read from the settings line or found on a time-zone page (at most 26 hours
@@ -142,8 +151,11 @@ public:
     QString dataDir;                    // the folder that holds the results database
     QString lastError;                  // reason of the last failed file operation, with the path
     bool defaultCreationFailed = false; // LeggiDatabase ran on default lines it could not write
-    // The last save could not put the proxy password in the credential store.
+    // The last save could not put the proxy password in the credential store; or could not take out the
+    // entry no longer used (the password removed, the proxy removed or changed), which the next save
+    // tries again.
     bool proxyPasswordNotStored = false;
+    bool proxyPasswordNotRemoved = false;
     QString databasePath() const;
 
     // One running copy per database. Takes the lock beside the database for the rest of the run and,
@@ -163,6 +175,16 @@ public:
 
 private:
     QString storedProxyPassword();
+    void takeLateProxyPassword(const QString& key, const ICredentialStore::Entry& entry);
+    // With the file written: the password goes into the store under the key of the proxy now set, and
+    // the entry this database used before goes when it is another; with no proxy server set, nothing is
+    // written (no run would read it). False when the store failed (the flags above say how).
+    bool storeProxyPassword();
+
+    QString m_passwordKey;          // the entry this database uses: read at start or last written
+    bool m_passwordKeyHeld = false; // it is known to hold a password
+    QString m_unreadPasswordKey;    // the store gave no answer for this key at start (or not yet)
+    bool m_passwordReadPending = false;
 
     static App* s_current;
     std::unique_ptr<QLockFile> m_databaseLock;

@@ -312,8 +312,41 @@ bool App::ScriviDatabase() {
         return false;
     }
     // A store that cannot be reached costs the password of the next run only, never the results.
-    const bool stored = !credentials || credentials->writePassword(proxyPasswordKey(), ProxyPassword);
-    proxyPasswordNotStored = !stored && !ProxyPassword.isEmpty();
+    storeProxyPassword();
+    return true;
+}
+
+bool App::storeProxyPassword() {
+    proxyPasswordNotStored = false;
+    proxyPasswordNotRemoved = false;
+    if (!credentials)
+        return true;
+    const QString key = ProxyServer.isEmpty() ? QString() : proxyPasswordKey();
+    proxySettingsEdited();
+    // A removal that fails is told only of an entry known to hold a password: a store out of reach may
+    // have had none. Either way the next save tries again.
+    // A password the store never gave is left where it is: the user has removed nothing.
+    const bool unread = key == m_unreadPasswordKey && ProxyPassword.isEmpty();
+    if (!key.isEmpty() && !unread) {
+        if (!credentials->writePassword(key, ProxyPassword)) {
+            if (!ProxyPassword.isEmpty())
+                proxyPasswordNotStored = true;
+            else // the entry this database used stays too, whichever key it is under
+                proxyPasswordNotRemoved = m_passwordKeyHeld;
+            return false;
+        }
+        if (key == m_unreadPasswordKey)
+            m_unreadPasswordKey.clear();
+    }
+    // Written under the new key first, so that a password that moves is never lost on the way.
+    if (!m_passwordKey.isEmpty() && m_passwordKey != key &&
+        !credentials->writePassword(m_passwordKey, QString())) {
+        proxyPasswordNotRemoved = m_passwordKeyHeld;
+        return false;
+    }
+    if (!unread)
+        m_passwordKeyHeld = !key.isEmpty() && !ProxyPassword.isEmpty();
+    m_passwordKey = key;
     return true;
 }
 
@@ -368,8 +401,7 @@ bool App::ApplicaRigaImpostazioni() {
             ProxyPassword = QString::fromLatin1(*decoded);
             AggiornaRigaImpostazioni();
             // The file keeps the old line until the store holds the password, so it is never lost.
-            if (credentials && credentials->writePassword(proxyPasswordKey(), ProxyPassword) &&
-                !ScriviDatabase()) {
+            if (credentials && storeProxyPassword() && !ScriviDatabase()) {
                 // Still on disk: the next save, or the close prompt, writes the line without it.
                 DatiModificati = true;
                 return false;
@@ -385,19 +417,63 @@ QString App::proxyPasswordKey() const {
     return CredentialKeys::proxyPassword(cleanSettingsField(ProxyServer), cleanSettingsField(ProxyUserName));
 }
 
+void App::proxySettingsEdited() {
+    if (!m_passwordReadPending ||
+        (ProxyPassword.isEmpty() && !ProxyServer.isEmpty() && proxyPasswordKey() == m_unreadPasswordKey))
+        return;
+    m_passwordReadPending = false;
+    if (credentials)
+        credentials->cancelPendingReads();
+}
+
+bool App::proxyPasswordUnread() const {
+    return !ProxyServer.isEmpty() && ProxyPassword.isEmpty() && !m_unreadPasswordKey.isEmpty() &&
+           proxyPasswordKey() == m_unreadPasswordKey;
+}
+
+void App::takeLateProxyPassword(const QString& key, const ICredentialStore::Entry& entry) {
+    if (!m_passwordReadPending || key != m_unreadPasswordKey)
+        return;
+    m_passwordReadPending = false;
+    if (key == m_passwordKey && entry.status != ICredentialStore::Status::Unreachable)
+        m_passwordKeyHeld = entry.status == ICredentialStore::Status::Found;
+    // What the user has set since wins (the proxy dialog cancels the read then).
+    if (!ProxyPassword.isEmpty() || ProxyServer.isEmpty() || proxyPasswordKey() != key)
+        return;
+    if (entry.status == ICredentialStore::Status::Found)
+        ProxyPassword = entry.password;
+    // Missing: nothing stored, so nothing was left out. The entry of older versions moves at a start
+    // whose store answers in time.
+    if (entry.status != ICredentialStore::Status::Unreachable)
+        m_unreadPasswordKey.clear();
+}
+
 QString App::storedProxyPassword() {
-    if (!credentials)
+    m_passwordKey.clear();
+    m_passwordKeyHeld = false;
+    m_unreadPasswordKey.clear();
+    m_passwordReadPending = false;
+    if (!credentials || ProxyServer.isEmpty())
         return {};
     using Status = ICredentialStore::Status;
     const QString key = proxyPasswordKey();
-    const ICredentialStore::Entry own = credentials->readPassword(key);
-    if (own.status != Status::Missing || ProxyServer.isEmpty())
+    m_passwordKey = key;
+    const ICredentialStore::Entry own = credentials->readPassword(
+        key, [this, key](const ICredentialStore::Entry& late) { takeLateProxyPassword(key, late); });
+    if (own.status == Status::Pending || own.status == Status::Unreachable) {
+        m_unreadPasswordKey = key;
+        m_passwordReadPending = own.status == Status::Pending;
+    }
+    m_passwordKeyHeld = own.status == Status::Found;
+    if (own.status != Status::Missing)
         return own.password;
     // The single entry of older versions goes to the first proxy that finds no entry of its own.
     const ICredentialStore::Entry old = credentials->readPassword(CredentialKeys::kLegacy);
     if (old.status != Status::Found)
         return {};
-    if (credentials->writePassword(key, old.password))
+    if (credentials->writePassword(key, old.password)) {
+        m_passwordKeyHeld = true;
         credentials->writePassword(CredentialKeys::kLegacy, QString());
+    }
     return old.password;
 }

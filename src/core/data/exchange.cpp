@@ -63,9 +63,11 @@ void App::AggiornaDatiGruppo(int g) {
         if (place == Riga[placeLine(g, p)])
             continue;
         Riga[placeLine(g, p)] = std::move(place);
-        // The round of 16 is seeded from the place lines: whoever stored the group, it follows.
+        // The round of 16 is seeded, and the statistics counted, from the place lines: whoever stored
+        // the group, both follow, as after a change in the popup.
         TabelloneDaAggiornare = true;
         AlberoTabelloneDaAggiornare = true;
+        StatisticheDaAggiornare = true;
     }
 }
 

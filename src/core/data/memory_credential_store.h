@@ -2,18 +2,21 @@
 // A credential store held in memory: for tests, benchmarks and runs without a platform store.
 #include "core/data/credential_store.h"
 
+#include <QList>
 #include <QMap>
+#include <utility>
 
 class MemoryCredentialStore : public ICredentialStore {
 public:
-    Entry readPassword(const QString& key) override {
+    Entry readPassword(const QString& key, LateAnswer late = {}) override {
         ++reads;
-        if (!available)
+        if (answersLate && late) {
+            m_late.append({key, std::move(late)});
+            return {Status::Pending, {}};
+        }
+        if (!available || answersLate)
             return {};
-        const auto it = entries.constFind(key);
-        if (it == entries.constEnd())
-            return {Status::Missing, {}};
-        return {Status::Found, *it};
+        return entryOf(key);
     }
     bool writePassword(const QString& key, const QString& password) override {
         ++writes;
@@ -25,9 +28,33 @@ public:
             entries.insert(key, password);
         return true;
     }
+    void cancelPendingReads() override {
+        cancelled += int(m_late.size());
+        m_late.clear();
+    }
 
-    bool available = true; // false: behaves like a store that cannot be reached
+    // Hands the reads left Pending what the store holds now.
+    void answerPendingReads() {
+        const auto late = std::exchange(m_late, {});
+        for (const auto& [key, answer] : late)
+            answer(available ? entryOf(key) : Entry{});
+    }
+    qsizetype pendingReads() const { return m_late.size(); }
+
+    bool available = true;    // false: behaves like a store that cannot be reached
+    bool answersLate = false; // true: reads are Pending until answerPendingReads
     QMap<QString, QString> entries;
     int reads = 0;
     int writes = 0;
+    int cancelled = 0; // pending reads given up
+
+private:
+    Entry entryOf(const QString& key) const {
+        const auto it = entries.constFind(key);
+        if (it == entries.constEnd())
+            return {Status::Missing, {}};
+        return {Status::Found, *it};
+    }
+
+    QList<std::pair<QString, LateAnswer>> m_late;
 };

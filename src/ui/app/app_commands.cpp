@@ -27,6 +27,8 @@ bool App::SaveDatabase_Action() {
         ModalBoxes::saveFailed();
     else if (proxyPasswordNotStored)
         ModalBoxes::proxyPasswordNotStored();
+    else if (proxyPasswordNotRemoved)
+        ModalBoxes::proxyPasswordNotRemoved();
     return false;
 }
 

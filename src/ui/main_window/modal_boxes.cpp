@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <utility>
 
 namespace ModalBoxes {
 namespace {
@@ -15,6 +16,7 @@ QList<Shown> g_shown;
 QList<int> g_saveAnswers;
 QList<bool> g_questionAnswers;
 bool g_passwordWarned = false;
+bool g_removalWarned = false;
 
 } // namespace
 
@@ -64,18 +66,45 @@ void saveFailed() {
                 app->lastError);
 }
 
-void proxyPasswordNotStored() {
-    if (g_passwordWarned)
-        return;
-    g_passwordWarned = true;
+namespace {
+
+// A keyring warning in the interface language (English unless Italian is set).
+void keyringWarning(const QString& italian, const QString& english, QWidget* parent = nullptr) {
     const App* app = App::current();
-    message(
-        Kind::Warning, QStringLiteral("Zarvik"),
-        app && !app->isEnglish()
-            ? QStringLiteral("Non è stato possibile registrare la password del proxy nel portachiavi di "
-                             "sistema; dovrai inserirla di nuovo.")
-            : QStringLiteral("The proxy password could not be stored in the system keyring; you will need "
-                             "to enter it again."));
+    message(Kind::Warning, QStringLiteral("Zarvik"), app && !app->isEnglish() ? italian : english, parent);
+}
+
+} // namespace
+
+void proxyPasswordNotStored() {
+    if (std::exchange(g_passwordWarned, true))
+        return;
+    keyringWarning(
+        QStringLiteral("Non è stato possibile registrare la password del proxy nel portachiavi di "
+                       "sistema; dovrai inserirla di nuovo."),
+        QStringLiteral("The proxy password could not be stored in the system keyring; you will need "
+                       "to enter it again."));
+}
+
+void proxyPasswordNotRemoved() {
+    if (std::exchange(g_removalWarned, true))
+        return;
+    keyringWarning(
+        QStringLiteral("Non è stato possibile togliere dal portachiavi di sistema la password del proxy "
+                       "che questo database non usa più; la prossima registrazione riproverà."),
+        QStringLiteral("The proxy password this database no longer uses could not be removed from the "
+                       "system keyring; the next save will try again."));
+}
+
+void proxyPasswordNotRead(QWidget* parent) {
+    keyringWarning(
+        QStringLiteral("All'avvio il portachiavi di sistema non ha dato la password del proxy (non ha "
+                       "risposto, o non è stato sbloccato): questa richiesta parte senza. Se il proxy "
+                       "la chiede, inseriscila di nuovo in Impostazioni Proxy."),
+        QStringLiteral("The system keyring gave no proxy password at start (it did not answer, or was "
+                       "not unlocked), so this request goes out without it. If the proxy asks for "
+                       "it, enter it again under Set Proxy."),
+        parent);
 }
 
 int askSave(QWidget* parent) {
@@ -109,6 +138,7 @@ void queueQuestionAnswer(bool yes) {
 
 void forgetOncePerRunMessages() {
     g_passwordWarned = false;
+    g_removalWarned = false;
 }
 
 } // namespace ModalBoxes

@@ -29,6 +29,12 @@ void saveFailed();
 // After a save: the proxy password must be typed again next time. Shown once per run.
 void proxyPasswordNotStored();
 
+// After a save: the keyring still holds a proxy password this database no longer uses. Shown once per run.
+void proxyPasswordNotRemoved();
+
+// Before a request through the proxy: the keyring gave no password at start, so it goes out without.
+void proxyPasswordNotRead(QWidget* parent = nullptr);
+
 // The save prompt, shown modally; returns App::NumeroBottone as the prompt left it.
 int askSave(QWidget* parent = nullptr);
 

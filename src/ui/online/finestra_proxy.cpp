@@ -202,6 +202,7 @@ void FinestraProxy::UsernameField_Open() {
 
 void FinestraProxy::PasswordField_Open() {
     const App* app = App::current();
+    m_passwordShown = app->ProxyPassword;
     if (app->ProxyPassword.isEmpty())
         return;
     PasswordField->setTextAlways(app->ProxyPassword);
@@ -233,7 +234,10 @@ void FinestraProxy::BottoneSi_Action() {
     App* app = App::current();
     app->ProxyServer = ProxyField->text();
     app->ProxyUserName = UsernameField->text();
-    app->ProxyPassword = PasswordField->text();
+    // The keyring's password can arrive after the dialog opened without it: it stays unless one is typed.
+    if (PasswordField->text() != m_passwordShown)
+        app->ProxyPassword = PasswordField->text();
+    app->proxySettingsEdited();
     app->DatiModificati = true;
     close();
 }

@@ -62,4 +62,5 @@ private:
     // OK only while the address and the user name fit the settings line.
     void updateOk();
     static QPointer<FinestraProxy> s_instance;
+    QString m_passwordShown; // the password as the dialog opened with it
 };

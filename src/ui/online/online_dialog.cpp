@@ -6,6 +6,7 @@
 #include "ui/main_window/app_font.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/dialog_owner.h"
+#include "ui/main_window/modal_boxes.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -108,6 +109,11 @@ void OnlineDialog::sendRequest(const QString& url) {
         request.proxyPort = proxy.port;
         request.proxyValid = proxy.valid;
         request.proxyAuthorization = OnlineRules::proxyAuthorization(app->ProxyUserName, app->ProxyPassword);
+        // Said once per window: a proxy that asks for the password refuses the request.
+        if (app->proxyPasswordUnread() && !m_toldPasswordUnread) {
+            m_toldPasswordUnread = true;
+            ModalBoxes::proxyPasswordNotRead(this);
+        }
     }
     m_http->get(request);
 }

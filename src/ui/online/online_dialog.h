@@ -67,6 +67,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     HttpClient* m_http;
+
+private:
+    bool m_toldPasswordUnread = false;
 };
 
 // A caption of the dialogs at its rectangle in the window; their buttons come from makePushButton.

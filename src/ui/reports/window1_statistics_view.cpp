@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
@@ -21,21 +22,24 @@ ReportText::Language language() {
     return ReportText::languageOf(app ? app->AppLanguage : QString());
 }
 
-// Writes the whole file or nothing: a failed export keeps the old file and says why.
+// Writes the whole file or nothing: a failed export keeps the old file and says why; that the old file
+// stays is said only where there was one.
 void writeExport(QWidget* parent, const QString& path, const QByteArray& bytes) {
+    const QFileInfo before(path);
+    const bool existed = before.exists() || before.isSymLink();
     QString error;
     if (AtomicFile::write(path, bytes, &error))
         return;
     const bool italian = language() == ReportText::Language::Italian;
+    QString text = italian ? QStringLiteral("Impossibile scrivere il file")
+                           : QStringLiteral("The file could not be written");
+    if (existed)
+        text += italian ? QStringLiteral("; un file con lo stesso nome resta com'era")
+                        : QStringLiteral("; a file of that name is left as it was");
     ModalBoxes::message(ModalBoxes::Kind::Warning,
                         italian ? QStringLiteral("Esportazione non riuscita")
                                 : QStringLiteral("Export failed"),
-                        (italian ? QStringLiteral("Impossibile scrivere il file; un file con lo stesso "
-                                                  "nome resta com'era.\n\n")
-                                 : QStringLiteral("The file could not be written; a file of that name "
-                                                  "is left as it was.\n\n")) +
-                            error,
-                        parent);
+                        text + QStringLiteral(".\n\n") + error, parent);
 }
 
 } // namespace

@@ -50,6 +50,8 @@ bool Window1::CancelClose() {
         }
         if (app->proxyPasswordNotStored)
             ModalBoxes::proxyPasswordNotStored();
+        else if (app->proxyPasswordNotRemoved)
+            ModalBoxes::proxyPasswordNotRemoved();
         app->Uscita = true;
         return false;
     default:
