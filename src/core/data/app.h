@@ -2,6 +2,7 @@
 // The application object: all program-wide state as public fields, and the data operations on it.
 // One instance per run (tests make their own); reached through App::current().
 #include "core/data/database_layout.h"
+#include "core/data/database_lock.h"
 #include "core/data/views.h"
 
 #include <QString>
@@ -9,7 +10,6 @@
 #include <memory>
 
 class ICredentialStore;
-class QLockFile;
 class StatisticsRunner;
 struct StatsInput;
 
@@ -147,11 +147,9 @@ public:
     QString databasePath() const;
 
     // One running copy per database. Takes the lock beside the database for the rest of the run and,
-    // holding it, removes what a killed run's save left beside the database. OpenElsewhere: another
-    // running copy holds it, and nothing was touched. Unavailable: no lock can be made there (read-only
-    // folder, full disk); the run goes on without one.
-    enum class DatabaseLock { Held, OpenElsewhere, Unavailable };
-    DatabaseLock lockDatabase();
+    // holding it, removes what a killed run's save left beside the database; else nothing is touched, and
+    // the status says why (a run goes on only where the folder cannot hold a file at all).
+    DatabaseLock::Status lockDatabase();
     QString databaseLockPath() const;
     bool isEnglish() const; // AppLanguage equals "EN", ignoring case
     bool isItalian() const; // AppLanguage equals "IT", ignoring case
@@ -165,5 +163,5 @@ private:
     QString storedProxyPassword();
 
     static App* s_current;
-    std::unique_ptr<QLockFile> m_databaseLock;
+    std::unique_ptr<DatabaseLock> m_databaseLock;
 };
