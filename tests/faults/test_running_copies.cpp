@@ -113,7 +113,7 @@ void checkRefused(QProcess& copy, const QString& db) {
     QVERIFY2(message.contains(QStringLiteral("lock file \"%1.lock\"").arg(db)), qPrintable(message));
 }
 
-// Refused for another reason than a running copy: the message holds each of the sentences.
+// Refused with another message than that of a copy running here: it holds each of the sentences.
 void checkRefusedFor(QProcess& copy, const QStringList& sentences) {
     QString message;
     readRefusal(copy, message);
@@ -161,7 +161,9 @@ private slots:
     void staleLockTakenOverByOne();
     void fullDisk_data();
     void fullDisk();
-    void goneCopyOfAnotherUser();
+    void anotherUsersLock_data();
+    void anotherUsersLock();
+    void lockOfAnotherMachine();
     void noLockWhereTheLockBelongs_data();
     void noLockWhereTheLockBelongs();
 };
@@ -443,8 +445,31 @@ void TestRunningCopies::fullDisk() {
 }
 
 // In a shared folder with the sticky bit, the lock that another user's copy left when it was killed: this
-// user may not remove it, and is told so, not that a copy runs.
-void TestRunningCopies::goneCopyOfAnotherUser() {
+// user may not remove it, nor, when its owner made it so, read it; the box says so, not that a copy runs.
+void TestRunningCopies::anotherUsersLock_data() {
+    QTest::addColumn<bool>("readable");
+    // %1 the database, %2 its lock.
+    QTest::addColumn<QStringList>("sentences");
+    QTest::newRow("left by a killed copy")
+        << true
+        << QStringList{
+               QStringLiteral("The results database \"%1\" is not open in any running copy of Zarvik, but a "
+                              "copy that no longer runs left its lock file \"%2\" behind."),
+               QStringLiteral("That file belongs to the user root, and this user may not remove it "
+                              "(Operation not permitted)."),
+               QStringLiteral("Ask root or an administrator to delete it")};
+    QTest::newRow("not readable, an hour old")
+        << false
+        << QStringList{
+               QStringLiteral("The lock file \"%2\" of the results database \"%1\" belongs to the user root, "
+                              "and this user may not read it (Permission denied), so Zarvik cannot tell "
+                              "whether a copy of that user still has the database open."),
+               QStringLiteral("If none does, ask root or an administrator to delete the lock file")};
+}
+
+void TestRunningCopies::anotherUsersLock() {
+    QFETCH(bool, readable);
+    QFETCH(QStringList, sentences);
     if (geteuid() != 0)
         QSKIP("only root can start a copy as another user");
     QTemporaryDir dir;
@@ -459,17 +484,36 @@ void TestRunningCopies::goneCopyOfAnotherUser() {
     QVERIFY(killed->waitForFinished(10000));
     const QByteArray staleLock = bytesOf(lock);
     QVERIFY(staleLock.startsWith(QByteArray::number(pid) + '\n'));
+    if (!readable) {
+        QVERIFY(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(makeOlder(lock, 3600));
+    }
 
     auto copy = startCopy(dir.path(), offscreenAsOrdinaryUser());
-    checkRefusedFor(*copy,
-                    {QStringLiteral("The results database \"%1\" is not open in any running copy of Zarvik, "
-                                    "but a copy that no longer runs left its lock file \"%2\" behind.")
-                         .arg(db, lock),
-                     QStringLiteral("That file belongs to the user root, and this user may not remove it "
-                                    "(Operation not permitted)."),
-                     QStringLiteral("Ask root or an administrator to delete it")});
+    for (QString& sentence : sentences)
+        sentence.replace(QStringLiteral("%1"), db).replace(QStringLiteral("%2"), lock);
+    checkRefusedFor(*copy, sentences);
     QCOMPARE(bytesOf(lock), staleLock);
     QCOMPARE(entriesOf(dir.path()), (QStringList{kDatabaseName, kDatabaseName + QStringLiteral(".lock")}));
+}
+
+// A lock of another machine's copy (a shared network folder): this one cannot tell whether it runs, and
+// names the machine.
+void TestRunningCopies::lockOfAnotherMachine() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString db = dir.filePath(kDatabaseName);
+    const QString lock = db + QStringLiteral(".lock");
+    const QByteArray contents("4242\nzarvik\nfar-away-box\n");
+    QVERIFY(writeFile(lock, contents));
+    QVERIFY(makeOlder(lock, 3600));
+    auto copy = startCopy(dir.path(), offscreen());
+    checkRefusedFor(*copy,
+                    {QStringLiteral("The results database \"%1\" is open in a copy of Zarvik on the computer "
+                                    "\"far-away-box\" (lock file \"%2\").")
+                         .arg(db, lock),
+                     QStringLiteral("If no copy is running there, remove the lock file.")});
+    QCOMPARE(bytesOf(lock), contents);
 }
 
 // What no copy made stands where the lock belongs: it is named, said to be no lock, and left alone.
