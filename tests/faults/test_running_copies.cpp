@@ -142,6 +142,22 @@ bool makeOlder(const QString& path, int seconds) {
            f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
 }
 
+// The first line a copy started with the child's start mode says ("lock <outcome>"); empty if none came.
+QString lockAnswer(QProcess& copy) {
+    return copy.waitForReadyRead(30000) ? QString::fromUtf8(copy.readLine()).trimmed() : QString();
+}
+
+// A copy takes the lock of the database in dir and is killed: its lock stays, naming a process that is gone.
+bool leaveKilledCopysLock(const QString& dir) {
+    QProcess killed;
+    killed.start(QStringLiteral(FAULT_CHILD), {QStringLiteral("start"), dir, QStringLiteral("hold")});
+    if (lockAnswer(killed) != u"lock 0")
+        return false;
+    killed.kill();
+    return killed.waitForFinished(10000) &&
+           QFile::exists(QDir(dir).filePath(kDatabaseName + QStringLiteral(".lock")));
+}
+
 QStringList entriesOf(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
@@ -353,21 +369,11 @@ void TestRunningCopies::staleLockTakenOverByOne() {
     // The sanitizers' runtime would refuse to come after the preloaded pauses.
     paused.insert(QStringLiteral("ASAN_OPTIONS"),
                   paused.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
-    const QStringList hold{QStringLiteral("start"), QString(), QStringLiteral("hold")};
-    const auto answer = [](QProcess& copy) {
-        return copy.waitForReadyRead(30000) ? QString::fromUtf8(copy.readLine()).trimmed() : QString();
-    };
     for (int round = 0; round < kRounds; ++round) {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QStringList args = hold;
-        args[1] = dir.path();
-        QProcess killed;
-        killed.start(QStringLiteral(FAULT_CHILD), args);
-        QCOMPARE(answer(killed), QStringLiteral("lock 0"));
-        killed.kill();
-        QVERIFY(killed.waitForFinished(10000));
-        QVERIFY(QFile::exists(dir.filePath(kDatabaseName + QStringLiteral(".lock"))));
+        QVERIFY(leaveKilledCopysLock(dir.path()));
+        const QStringList args{QStringLiteral("start"), dir.path(), QStringLiteral("hold")};
 
         std::vector<std::unique_ptr<QProcess>> copies;
         for (int i = 0; i < kCopies; ++i) {
@@ -378,7 +384,7 @@ void TestRunningCopies::staleLockTakenOverByOne() {
         }
         QStringList answers;
         for (auto& copy : copies)
-            answers.append(answer(*copy));
+            answers.append(lockAnswer(*copy));
         for (auto& copy : copies) {
             copy->closeWriteChannel();
             QVERIFY(copy->waitForFinished(10000));
@@ -391,18 +397,21 @@ void TestRunningCopies::staleLockTakenOverByOne() {
 }
 
 // A full disk: where a file can still be made but not written, the first copy keeps its own lock file,
-// empty, and its flock keeps the second out, however old the file looks; where no file can be made at
-// all, no copy starts, and the box says why.
+// empty, and its flock keeps the second out, however old the file looks; a crashed copy's lock is taken
+// over all the same. Where no file can be made at all, no copy starts, and the box says why.
 void TestRunningCopies::fullDisk_data() {
     QTest::addColumn<bool>("fileCanBeMade");
+    QTest::addColumn<bool>("crashedLock");
     QTest::addColumn<int>("lockAgeSeconds");
-    QTest::newRow("no byte left") << true << 0;
-    QTest::newRow("no byte left, lock an hour old") << true << 3600;
-    QTest::newRow("no file entry left") << false << 0;
+    QTest::newRow("no byte left") << true << false << 0;
+    QTest::newRow("no byte left, lock an hour old") << true << false << 3600;
+    QTest::newRow("no byte left, a crashed copy's lock there") << true << true << 0;
+    QTest::newRow("no file entry left") << false << false << 0;
 }
 
 void TestRunningCopies::fullDisk() {
     QFETCH(bool, fileCanBeMade);
+    QFETCH(bool, crashedLock);
     QFETCH(int, lockAgeSeconds);
     if (geteuid() != 0)
         QSKIP("a tmpfs can be mounted by root only");
@@ -417,8 +426,14 @@ void TestRunningCopies::fullDisk() {
     const QString lock = db + QStringLiteral(".lock");
     const QByteArray before = QByteArray("3<->0<->\n").repeated(329);
     QVERIFY(writeFile(db, before));
+    // Made but never written: it takes no room, so the disk stays full once it is taken over.
+    if (crashedLock)
+        QVERIFY(writeFile(lock, {}) && makeOlder(lock, 3600));
     QVERIFY(fileCanBeMade ? fillDisk(disk, 0) : useUpEntries(disk));
-    const QStringList entries = entriesOf(disk);
+    QStringList entries = entriesOf(disk);
+    // Taken over, it goes with the copy that took it.
+    if (crashedLock)
+        entries.removeOne(kDatabaseName + QStringLiteral(".lock"));
 
     if (fileCanBeMade) {
         auto first = startCopy(disk, offscreen());
