@@ -151,8 +151,8 @@ int runWriter(int argc, char** argv) {
     app.credentials = &store;
     app.dataDir = dataDir;
     app.Open(QStringLiteral("EN"));
-    // As the program starts: on a full or read-only disk there is no lock, and the run goes on.
-    say(QStringLiteral("lock %1").arg(int(app.lockDatabase())));
+    // As the program starts (a read-only disk holds no lock, a full one an empty lock); the writer runs on.
+    say(QStringLiteral("lock %1").arg(int(app.lockDatabase().outcome)));
     std::unique_ptr<Menu> menu(Menu::instance());
     Shell::bindApplicationCommands();
 
@@ -200,7 +200,7 @@ int saveLoop(int argc, char** argv) {
     App app;
     app.dataDir = QString::fromLocal8Bit(argv[2]);
     app.Open(QStringLiteral("EN"));
-    if (app.lockDatabase() != App::DatabaseLock::Held)
+    if (app.lockDatabase().outcome != DatabaseLock::Outcome::Held)
         return 3;
     for (quint64 n = 0;; ++n) {
         app.Riga = contents[n % 2];
@@ -216,7 +216,7 @@ int start(int argc, char** argv) {
     App app;
     app.dataDir = QString::fromLocal8Bit(argv[2]);
     app.Open(QStringLiteral("EN"));
-    say(QStringLiteral("lock %1").arg(int(app.lockDatabase())));
+    say(QStringLiteral("lock %1").arg(int(app.lockDatabase().outcome)));
     if (argc > 3) {
         char c;
         while (read(STDIN_FILENO, &c, 1) > 0) {

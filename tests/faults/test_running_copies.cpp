@@ -1,6 +1,7 @@
 // The whole program started twice on one database: the second copy is refused while the first runs,
-// and allowed once the first has quit or was killed, or when the lock it finds is no copy's. A start
-// clears what killed saves left and nothing else.
+// and allowed once the first has quit or was killed, or when the lock it finds is no copy's; on a full
+// disk too, and when many start at once. A refusal says what stands at the lock's place. A start clears
+// what killed saves left and nothing else.
 #include "fault_files.h"
 
 #include <QDateTime>
@@ -11,18 +12,26 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
 using namespace FaultFiles;
 
 // One copy of the program on a data folder; its stdout holds "shown" once its main window is up.
-std::unique_ptr<QProcess> startCopy(const QString& dataDir, const QProcessEnvironment& env) {
+std::unique_ptr<QProcess> startCopy(const QString& dataDir, const QProcessEnvironment& env,
+                                    const QStringList& options = {}) {
     auto p = std::make_unique<QProcess>();
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(QStringLiteral(FAULT_CHILD), {QStringLiteral("run"), QStringLiteral("--data-dir"), dataDir});
+    p->start(QStringLiteral(FAULT_CHILD),
+             QStringList{QStringLiteral("run"), QStringLiteral("--data-dir"), dataDir} + options);
     return p;
 }
 
@@ -82,17 +91,75 @@ int runInReadOnlyFolder(const QString& dir) {
     return makeWritable(dir) ? status : -2;
 }
 
-// A refused copy: status 1, one message that names the database and its lock file, no main window.
-void checkRefused(QProcess& copy, const QString& db) {
+// A refused copy: status 1, no main window, one message, whose text goes to message.
+void readRefusal(QProcess& copy, QString& message) {
     QVERIFY(copy.waitForFinished(15000));
     QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
     QCOMPARE(copy.exitCode(), 1);
     const QString out = QString::fromUtf8(copy.readAllStandardOutput());
     QVERIFY2(!out.contains(QStringLiteral("shown")), qPrintable(out));
     QCOMPARE(out.count(QStringLiteral("message: ")), 1);
-    QVERIFY2(out.contains(QStringLiteral("\"%1\" is open in another running copy of Zarvik").arg(db)),
-             qPrintable(out));
-    QVERIFY2(out.contains(QStringLiteral("lock file \"%1.lock\"").arg(db)), qPrintable(out));
+    message = out.section(QStringLiteral("message: "), 1).trimmed();
+}
+
+// Refused as another copy runs: the message names the database and its lock file.
+void checkRefused(QProcess& copy, const QString& db) {
+    QString message;
+    readRefusal(copy, message);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(message.contains(QStringLiteral("\"%1\" is open in another running copy of Zarvik").arg(db)),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("lock file \"%1.lock\"").arg(db)), qPrintable(message));
+}
+
+// Refused with another message than that of a copy running here: it holds each of the sentences.
+void checkRefusedFor(QProcess& copy, const QStringList& sentences) {
+    QString message;
+    readRefusal(copy, message);
+    if (QTest::currentTestFailed())
+        return;
+    for (const QString& sentence : sentences)
+        QVERIFY2(message.contains(sentence), qPrintable(message + QStringLiteral("\nlacks: ") + sentence));
+    QVERIFY2(!message.contains(QStringLiteral("is open in another running copy")) &&
+                 !message.contains(QStringLiteral("è aperto in un'altra copia")),
+             qPrintable(message));
+}
+
+// True when some process holds the flock on the file at path.
+bool flockHeld(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+bool makeOlder(const QString& path, int seconds) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) &&
+           f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
+
+// The first line a copy started with the child's start mode says ("lock <outcome>"); empty if none came.
+QString lockAnswer(QProcess& copy) {
+    return copy.waitForReadyRead(30000) ? QString::fromUtf8(copy.readLine()).trimmed() : QString();
+}
+
+// A copy takes the lock of the database in dir and is killed: its lock stays, naming a process that is gone.
+bool leaveKilledCopysLock(const QString& dir) {
+    QProcess killed;
+    killed.start(QStringLiteral(FAULT_CHILD), {QStringLiteral("start"), dir, QStringLiteral("hold")});
+    if (lockAnswer(killed) != u"lock 0")
+        return false;
+    killed.kill();
+    return killed.waitForFinished(10000) &&
+           QFile::exists(QDir(dir).filePath(kDatabaseName + QStringLiteral(".lock")));
+}
+
+QStringList entriesOf(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -107,6 +174,14 @@ private slots:
     void readOnlyFolderRunsWithoutLock();
     void staleLockInReadOnlyFolder();
     void startRemovesOnlyLeftovers();
+    void staleLockTakenOverByOne();
+    void fullDisk_data();
+    void fullDisk();
+    void anotherUsersLock_data();
+    void anotherUsersLock();
+    void lockOfAnotherMachine();
+    void noLockWhereTheLockBelongs_data();
+    void noLockWhereTheLockBelongs();
 };
 
 void TestRunningCopies::secondCopyRefused() {
@@ -162,12 +237,8 @@ void TestRunningCopies::unreadableLock() {
     const QString db = dir.filePath(kDatabaseName);
     const QString lock = db + QStringLiteral(".lock");
     QVERIFY(writeFile(lock, contents));
-    if (ageSeconds > 0) {
-        QFile f(lock);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
-                              QFileDevice::FileModificationTime));
-    }
+    if (ageSeconds > 0)
+        QVERIFY(makeOlder(lock, ageSeconds));
     auto copy = startCopy(dir.path(), offscreen());
     if (!takenOver) {
         checkRefused(*copy, db);
@@ -282,6 +353,255 @@ void TestRunningCopies::startRemovesOnlyLeftovers() {
     QVERIFY2(removed.size() > 1, "no killed save left its temporary file");
     for (const QString& name : removed)
         QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name + QStringLiteral(" was not removed")));
+}
+
+// Copies that start together on the lock of a killed copy, each paused at random before it opens the lock
+// and before it locks it: in every round exactly one takes it over, and every other is told a copy runs.
+// The longer pauses come before flock: between a new lock's creation and its flock, a removal outside
+// QLockFile's protocol can take away the lock just made.
+void TestRunningCopies::staleLockTakenOverByOne() {
+    constexpr int kRounds = 12;
+    constexpr int kCopies = 10;
+    QProcessEnvironment paused = QProcessEnvironment::systemEnvironment();
+    paused.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(LOCK_PAUSES));
+    paused.insert(QStringLiteral("LOCK_PAUSE_OPEN_MS"), QStringLiteral("50"));
+    paused.insert(QStringLiteral("LOCK_PAUSE_FLOCK_MS"), QStringLiteral("250"));
+    // The sanitizers' runtime would refuse to come after the preloaded pauses.
+    paused.insert(QStringLiteral("ASAN_OPTIONS"),
+                  paused.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    for (int round = 0; round < kRounds; ++round) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(leaveKilledCopysLock(dir.path()));
+        const QStringList args{QStringLiteral("start"), dir.path(), QStringLiteral("hold")};
+
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int i = 0; i < kCopies; ++i) {
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->setProcessEnvironment(paused);
+            copies.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            copies.back()->start(QStringLiteral(FAULT_CHILD), args);
+        }
+        QStringList answers;
+        for (auto& copy : copies)
+            answers.append(lockAnswer(*copy));
+        for (auto& copy : copies) {
+            copy->closeWriteChannel();
+            QVERIFY(copy->waitForFinished(10000));
+        }
+        QVERIFY2(
+            answers.count(QStringLiteral("lock 0")) == 1 &&
+                answers.count(QStringLiteral("lock 1")) == kCopies - 1,
+            qPrintable(QStringLiteral("round %1: %2").arg(round).arg(answers.join(QStringLiteral(", ")))));
+    }
+}
+
+// A full disk: where a file can still be made but not written, the first copy keeps its own lock file,
+// empty, and its flock keeps the second out, however old the file looks; a crashed copy's lock is taken
+// over all the same. Where no file can be made at all, no copy starts, and the box says why.
+void TestRunningCopies::fullDisk_data() {
+    QTest::addColumn<bool>("fileCanBeMade");
+    QTest::addColumn<bool>("crashedLock");
+    QTest::addColumn<int>("lockAgeSeconds");
+    QTest::newRow("no byte left") << true << false << 0;
+    QTest::newRow("no byte left, lock an hour old") << true << false << 3600;
+    QTest::newRow("no byte left, a crashed copy's lock there") << true << true << 0;
+    QTest::newRow("no file entry left") << false << false << 0;
+}
+
+void TestRunningCopies::fullDisk() {
+    QFETCH(bool, fileCanBeMade);
+    QFETCH(bool, crashedLock);
+    QFETCH(int, lockAgeSeconds);
+    if (geteuid() != 0)
+        QSKIP("a tmpfs can be mounted by root only");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString disk = work.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    TinyDisk tiny(disk, fileCanBeMade ? "size=64k" : "size=64k,nr_inodes=16");
+    if (!tiny.mounted())
+        QSKIP("no tmpfs could be mounted here");
+    const QString db = QDir(disk).filePath(kDatabaseName);
+    const QString lock = db + QStringLiteral(".lock");
+    const QByteArray before = QByteArray("3<->0<->\n").repeated(329);
+    QVERIFY(writeFile(db, before));
+    // Made but never written: it takes no room, so the disk stays full once it is taken over.
+    if (crashedLock)
+        QVERIFY(writeFile(lock, {}) && makeOlder(lock, 3600));
+    QVERIFY(fileCanBeMade ? fillDisk(disk, 0) : useUpEntries(disk));
+    QStringList entries = entriesOf(disk);
+    // Taken over, it goes with the copy that took it.
+    if (crashedLock)
+        entries.removeOne(kDatabaseName + QStringLiteral(".lock"));
+
+    if (fileCanBeMade) {
+        auto first = startCopy(disk, offscreen());
+        QVERIFY(waitShown(*first));
+        QVERIFY(flockHeld(lock));
+        if (lockAgeSeconds > 0)
+            QVERIFY(makeOlder(lock, lockAgeSeconds));
+        auto second = startCopy(disk, offscreen());
+        checkRefused(*second, db);
+        QVERIFY(flockHeld(lock));
+        QCOMPARE(quitCopy(*first), 0);
+    } else {
+        for (int copy = 0; copy < 2; ++copy) {
+            auto refused = startCopy(disk, offscreen());
+            checkRefusedFor(*refused,
+                            {QStringLiteral("The lock file \"%1\" of the results database \"%2\" cannot be "
+                                            "created: No space left on device.")
+                                 .arg(lock, db),
+                             QStringLiteral("Free some space on that disk, then start the program again.")});
+        }
+    }
+    QCOMPARE(entriesOf(disk), entries);
+    QCOMPARE(bytesOf(db), before);
+}
+
+// In a shared folder with the sticky bit, the lock that another user's copy left when it was killed: this
+// user may not remove it, nor, when its owner made it so, read it; the box says so, not that a copy runs.
+void TestRunningCopies::anotherUsersLock_data() {
+    QTest::addColumn<bool>("readable");
+    // %1 the database, %2 its lock.
+    QTest::addColumn<QStringList>("sentences");
+    QTest::newRow("left by a killed copy")
+        << true
+        << QStringList{
+               QStringLiteral("The results database \"%1\" is not open in any running copy of Zarvik, but a "
+                              "copy that no longer runs left its lock file \"%2\" behind."),
+               QStringLiteral("That file belongs to the user root, and this user may not remove it "
+                              "(Operation not permitted)."),
+               QStringLiteral("Ask root or an administrator to delete it")};
+    QTest::newRow("not readable, an hour old")
+        << false
+        << QStringList{
+               QStringLiteral("The lock file \"%2\" of the results database \"%1\" belongs to the user root, "
+                              "and this user may not read it (Permission denied), so Zarvik cannot tell "
+                              "whether a copy of that user still has the database open."),
+               QStringLiteral("If none does, ask root or an administrator to delete the lock file")};
+}
+
+void TestRunningCopies::anotherUsersLock() {
+    QFETCH(bool, readable);
+    QFETCH(QStringList, sentences);
+    if (geteuid() != 0)
+        QSKIP("only root can start a copy as another user");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    const QString db = dir.filePath(kDatabaseName);
+    const QString lock = db + QStringLiteral(".lock");
+    auto killed = startCopy(dir.path(), offscreen());
+    QVERIFY(waitShown(*killed));
+    const qint64 pid = killed->processId();
+    killed->kill();
+    QVERIFY(killed->waitForFinished(10000));
+    const QByteArray staleLock = bytesOf(lock);
+    QVERIFY(staleLock.startsWith(QByteArray::number(pid) + '\n'));
+    if (!readable) {
+        QVERIFY(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(makeOlder(lock, 3600));
+    }
+
+    auto copy = startCopy(dir.path(), offscreenAsOrdinaryUser());
+    for (QString& sentence : sentences)
+        sentence.replace(QStringLiteral("%1"), db).replace(QStringLiteral("%2"), lock);
+    checkRefusedFor(*copy, sentences);
+    QCOMPARE(bytesOf(lock), staleLock);
+    QCOMPARE(entriesOf(dir.path()), (QStringList{kDatabaseName, kDatabaseName + QStringLiteral(".lock")}));
+}
+
+// A lock of another machine's copy (a shared network folder): this one cannot tell whether it runs, and
+// names the machine.
+void TestRunningCopies::lockOfAnotherMachine() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString db = dir.filePath(kDatabaseName);
+    const QString lock = db + QStringLiteral(".lock");
+    const QByteArray contents("4242\nzarvik\nfar-away-box\n");
+    QVERIFY(writeFile(lock, contents));
+    QVERIFY(makeOlder(lock, 3600));
+    auto copy = startCopy(dir.path(), offscreen());
+    checkRefusedFor(*copy,
+                    {QStringLiteral("The results database \"%1\" is open in a copy of Zarvik on the computer "
+                                    "\"far-away-box\" (lock file \"%2\").")
+                         .arg(db, lock),
+                     QStringLiteral("If no copy is running there, remove the lock file.")});
+    QCOMPARE(bytesOf(lock), contents);
+}
+
+// What no copy made stands where the lock belongs: it is named, said to be no lock, and left alone.
+void TestRunningCopies::noLockWhereTheLockBelongs_data() {
+    QTest::addColumn<QString>("thing");
+    QTest::addColumn<QString>("language");
+    // %1 the database, %2 its lock, %3 the folder.
+    QTest::addColumn<QStringList>("sentences");
+    const QString where =
+        QStringLiteral(" where the lock file \"%2\" of the results database \"%1\" belongs.");
+    QTest::newRow("folder") << "folder"
+                            << "EN"
+                            << QStringList{QStringLiteral("A folder stands") + where,
+                                           QStringLiteral(
+                                               "Move or rename that folder, then start the program again.")};
+    QTest::newRow("dangling link")
+        << "dangling link"
+        << "EN"
+        << QStringList{QStringLiteral("A link to \"gone/Zarvik.lock\", which does not exist, stands") + where,
+                       QStringLiteral("Remove or rename that link, then start the program again.")};
+    QTest::newRow("link to a file")
+        << "link to a file"
+        << "EN"
+        << QStringList{QStringLiteral("A link to \"%3/notes.txt\" stands") + where,
+                       QStringLiteral("Remove or rename that link, then start the program again.")};
+    QTest::newRow("pipe") << "pipe"
+                          << "EN"
+                          << QStringList{
+                                 QStringLiteral("Something that is not a file (a pipe, a socket or a device) "
+                                                "stands") +
+                                     where,
+                                 QStringLiteral("Remove or rename it, then start the program again.")};
+    QTest::newRow("folder, Italian")
+        << "folder"
+        << "IT"
+        << QStringList{
+               QStringLiteral("Al posto del file di blocco \"%2\" del database dei risultati \"%1\" c'è una "
+                              "cartella."),
+               QStringLiteral("Sposta o rinomina quella cartella, poi avvia di nuovo il programma.")};
+}
+
+void TestRunningCopies::noLockWhereTheLockBelongs() {
+    QFETCH(QString, thing);
+    QFETCH(QString, language);
+    QFETCH(QStringList, sentences);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString db =
+        dir.filePath(language == u"IT" ? QStringLiteral("Zarvik DB (ITA).tdb") : kDatabaseName);
+    const QString lock = db + QStringLiteral(".lock");
+    const QByteArray lockName = QFile::encodeName(lock);
+    if (thing == u"folder")
+        QVERIFY(QDir().mkdir(lock));
+    else if (thing == u"dangling link")
+        QCOMPARE(::symlink("gone/Zarvik.lock", lockName.constData()), 0);
+    else if (thing == u"link to a file")
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("notes.txt")), "my notes\n") &&
+                QFile::link(dir.filePath(QStringLiteral("notes.txt")), lock));
+    else
+        QCOMPARE(::mkfifo(lockName.constData(), 0644), 0);
+    struct stat planted {};
+    QCOMPARE(::lstat(lockName.constData(), &planted), 0);
+
+    auto copy = startCopy(dir.path(), offscreen(), {QStringLiteral("--lang"), language});
+    for (QString& sentence : sentences)
+        sentence.replace(QStringLiteral("%1"), db)
+            .replace(QStringLiteral("%2"), lock)
+            .replace(QStringLiteral("%3"), dir.path());
+    checkRefusedFor(*copy, sentences);
+    struct stat after {};
+    QCOMPARE(::lstat(lockName.constData(), &after), 0);
+    QCOMPARE(after.st_ino, planted.st_ino);
+    QVERIFY(!QFile::exists(db));
 }
 
 QTEST_GUILESS_MAIN(TestRunningCopies)

@@ -17,7 +17,6 @@
 #include <QtTest>
 #include <climits>
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,42 +39,6 @@ QByteArray databaseBytes(const QString& settingsLine) {
     lines[3] = settingsLine;
     return DatabaseFile::serialize(lines);
 }
-
-// Fills the disk, then frees `free` bytes again.
-bool fillDisk(const QString& dir, qint64 free) {
-    const QString path = QDir(dir).filePath(QStringLiteral("filler"));
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT, 0644);
-    if (fd < 0)
-        return false;
-    const QByteArray page(4096, '\0');
-    qint64 size = 0;
-    ssize_t n;
-    while ((n = ::write(fd, page.constData(), page.size())) > 0)
-        size += n;
-    const bool ok = size >= free && ::ftruncate(fd, size - free) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// A tmpfs of 16 KiB mounted on a folder for the life of the object.
-class TinyDisk {
-public:
-    explicit TinyDisk(const QString& dir) : m_dir(QFile::encodeName(dir)) {
-        m_mounted = ::mount("tmpfs", m_dir.constData(), "tmpfs", 0, "size=16k,mode=0777") == 0;
-    }
-    ~TinyDisk() {
-        if (m_mounted)
-            ::umount2(m_dir.constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    bool makeReadOnly() {
-        return ::mount("tmpfs", m_dir.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k") == 0;
-    }
-
-private:
-    QByteArray m_dir;
-    bool m_mounted = false;
-};
 
 struct ChildRun {
     int exitCode = -1;

@@ -3,13 +3,13 @@
 // One instance per run (tests make their own); reached through App::current().
 #include "core/data/credential_store.h"
 #include "core/data/database_layout.h"
+#include "core/data/database_lock.h"
 #include "core/data/views.h"
 
 #include <QString>
 #include <array>
 #include <memory>
 
-class QLockFile;
 class StatisticsRunner;
 struct StatsInput;
 
@@ -159,11 +159,9 @@ public:
     QString databasePath() const;
 
     // One running copy per database. Takes the lock beside the database for the rest of the run and,
-    // holding it, removes what a killed run's save left beside the database. OpenElsewhere: another
-    // running copy holds it, and nothing was touched. Unavailable: no lock can be made there (read-only
-    // folder, full disk); the run goes on without one.
-    enum class DatabaseLock { Held, OpenElsewhere, Unavailable };
-    DatabaseLock lockDatabase();
+    // holding it, removes what a killed run's save left beside the database; else nothing is touched, and
+    // the status says why (a run goes on only where the folder cannot hold a file at all).
+    DatabaseLock::Status lockDatabase();
     QString databaseLockPath() const;
     bool isEnglish() const; // AppLanguage equals "EN", ignoring case
     bool isItalian() const; // AppLanguage equals "IT", ignoring case
@@ -187,5 +185,5 @@ private:
     bool m_passwordReadPending = false;
 
     static App* s_current;
-    std::unique_ptr<QLockFile> m_databaseLock;
+    std::unique_ptr<DatabaseLock> m_databaseLock;
 };

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -50,22 +51,132 @@ void bindApplicationCommands() {
 
 namespace {
 
-// Another running copy has the database open: saving here would overwrite what it saves. The lock file is
-// named, for the case where no copy runs and the program cannot tell (a copy on another machine).
-void reportOpenElsewhere(const App& app) {
-    const QString path = QDir::toNativeSeparators(app.databasePath());
-    const QString lock = QDir::toNativeSeparators(app.databaseLockPath());
-    ModalBoxes::message(
-        ModalBoxes::Kind::Critical, QStringLiteral("Zarvik"),
-        app.isItalian()
-            ? QStringLiteral("Il database dei risultati \"%1\" è aperto in un'altra copia di Zarvik in "
-                             "esecuzione (file di blocco \"%2\"). Chiudi quella copia, poi avvia di nuovo il "
-                             "programma. Se nessuna copia è in esecuzione, elimina il file di blocco.")
-                  .arg(path, lock)
-            : QStringLiteral("The results database \"%1\" is open in another running copy of Zarvik (lock "
-                             "file \"%2\"). Close that copy, then start the program again. If no copy is "
-                             "running, remove the lock file.")
-                  .arg(path, lock));
+// The start is refused: a second copy on the database would overwrite what the other saves. The box says
+// what stands at the lock's place and names it, and says a copy runs only when one does (or may, on
+// another machine or for another user, which the program cannot see).
+QString lockRefusal(const App& app, const DatabaseLock::Status& lock) {
+    using Outcome = DatabaseLock::Outcome;
+    const bool it = app.isItalian();
+    const QString db = QDir::toNativeSeparators(app.databasePath());
+    const QString file = QDir::toNativeSeparators(app.databaseLockPath());
+    const QString reason = QString::fromLocal8Bit(std::strerror(lock.error));
+    switch (lock.outcome) {
+    case Outcome::Held:
+    case Outcome::NoLock:
+        break;
+    case Outcome::Running:
+        if (!lock.host.isEmpty())
+            return (it ? QStringLiteral(
+                             "Il database dei risultati \"%1\" è aperto in una copia di Zarvik sul computer "
+                             "\"%3\" (file di blocco \"%2\"). Chiudi quella copia, poi avvia di nuovo il "
+                             "programma. Se lì nessuna copia è in esecuzione, elimina il file di blocco.")
+                       : QStringLiteral(
+                             "The results database \"%1\" is open in a copy of Zarvik on the computer \"%3\" "
+                             "(lock file \"%2\"). Close that copy, then start the program again. If no copy "
+                             "is running there, remove the lock file."))
+                .arg(db, file, lock.host);
+        return (it ? QStringLiteral(
+                         "Il database dei risultati \"%1\" è aperto in un'altra copia di Zarvik in "
+                         "esecuzione (file di blocco \"%2\"). Chiudi quella copia, poi avvia di nuovo il "
+                         "programma. Se nessuna copia è in esecuzione, elimina il file di blocco.")
+                   : QStringLiteral(
+                         "The results database \"%1\" is open in another running copy of Zarvik (lock "
+                         "file \"%2\"). Close that copy, then start the program again. If no copy is "
+                         "running, remove the lock file."))
+            .arg(db, file);
+    case Outcome::LeftBehind:
+        if (!lock.ownersOwn)
+            return (it ? QStringLiteral(
+                             "Il database dei risultati \"%1\" non è aperto in nessuna copia di Zarvik in "
+                             "esecuzione, ma una copia che non è più in esecuzione ha lasciato il suo file "
+                             "di blocco \"%2\". Quel file appartiene all'utente %3 e questo utente non può "
+                             "eliminarlo (%4). Chiedi a %3 o a un amministratore di eliminarlo, oppure avvia "
+                             "Zarvik con un'altra cartella dei dati (--data-dir).")
+                       : QStringLiteral(
+                             "The results database \"%1\" is not open in any running copy of Zarvik, but a "
+                             "copy that no longer runs left its lock file \"%2\" behind. That file belongs "
+                             "to the user %3, and this user may not remove it (%4). Ask %3 or an "
+                             "administrator to delete it, or start Zarvik with another data folder "
+                             "(--data-dir)."))
+                .arg(db, file, lock.owner, reason);
+        return (it ? QStringLiteral(
+                         "Il database dei risultati \"%1\" non è aperto in nessuna copia di Zarvik in "
+                         "esecuzione, ma una copia che non è più in esecuzione ha lasciato il suo file di "
+                         "blocco \"%2\", che non si può eliminare (%3). Elimina quel file, poi avvia di "
+                         "nuovo il programma.")
+                   : QStringLiteral(
+                         "The results database \"%1\" is not open in any running copy of Zarvik, but a "
+                         "copy that no longer runs left its lock file \"%2\" behind, and it cannot be "
+                         "removed (%3). Delete that file, then start the program again."))
+            .arg(db, file, reason);
+    case Outcome::Unreadable:
+        return (it ? QStringLiteral(
+                         "Il file di blocco \"%2\" del database dei risultati \"%1\" appartiene all'utente "
+                         "%3 e questo utente non può leggerlo (%4): Zarvik non può sapere se una copia di "
+                         "quell'utente ha ancora aperto il database. Se nessuna è in esecuzione, chiedi a "
+                         "%3 o a un amministratore di eliminare il file di blocco, oppure avvia Zarvik con "
+                         "un'altra cartella dei dati (--data-dir).")
+                   : QStringLiteral(
+                         "The lock file \"%2\" of the results database \"%1\" belongs to the user %3, and "
+                         "this user may not read it (%4), so Zarvik cannot tell whether a copy of that "
+                         "user still has the database open. If none does, ask %3 or an administrator to "
+                         "delete the lock file, or start Zarvik with another data folder (--data-dir)."))
+            .arg(db, file, lock.owner, reason);
+    case Outcome::Obstructed: {
+        QString what;
+        QString remove;
+        switch (lock.obstacle) {
+        case DatabaseLock::Obstacle::Folder:
+            what = it ? QStringLiteral("c'è una cartella") : QStringLiteral("A folder stands");
+            remove = it ? QStringLiteral("Sposta o rinomina quella cartella")
+                        : QStringLiteral("Move or rename that folder");
+            break;
+        case DatabaseLock::Obstacle::Link:
+            what = (it ? (lock.linkDangles ? QStringLiteral("c'è un collegamento a \"%1\", che non esiste,")
+                                           : QStringLiteral("c'è un collegamento a \"%1\""))
+                       : (lock.linkDangles ? QStringLiteral("A link to \"%1\", which does not exist, stands")
+                                           : QStringLiteral("A link to \"%1\" stands")))
+                       .arg(QDir::toNativeSeparators(lock.linkTarget));
+            remove = it ? QStringLiteral("Elimina o rinomina quel collegamento")
+                        : QStringLiteral("Remove or rename that link");
+            break;
+        case DatabaseLock::Obstacle::Other:
+            what =
+                it ? QStringLiteral("c'è qualcosa che non è un file (una pipe, un socket o un dispositivo)")
+                   : QStringLiteral("Something that is not a file (a pipe, a socket or a device) stands");
+            remove = it ? QStringLiteral("Eliminalo o rinominalo") : QStringLiteral("Remove or rename it");
+            break;
+        }
+        return (it ? QStringLiteral(
+                         "Al posto del file di blocco \"%2\" del database dei risultati \"%1\" %3. Zarvik "
+                         "tiene lontana una seconda copia dal database con un proprio file di blocco in quel "
+                         "punto, e non elimina nulla che non abbia creato. %4, poi avvia di nuovo il "
+                         "programma.")
+                   : QStringLiteral(
+                         "%3 where the lock file \"%2\" of the results database \"%1\" belongs. Zarvik "
+                         "keeps a second copy off the database with a lock file of its own there, and "
+                         "removes nothing it did not make. %4, then start the program again."))
+            .arg(db, file, what, remove);
+    }
+    case Outcome::NotCreated: {
+        const bool full = lock.error == ENOSPC || lock.error == EDQUOT;
+        const QString remedy =
+            it ? (full ? QStringLiteral("Libera un po' di spazio su quel disco")
+                       : QStringLiteral("Rimuovi la causa"))
+               : (full ? QStringLiteral("Free some space on that disk") : QStringLiteral("Remove the cause"));
+        return (it ? QStringLiteral(
+                         "Il file di blocco \"%2\" del database dei risultati \"%1\" non si può creare: %3. "
+                         "Senza di esso una seconda copia di Zarvik potrebbe aprire anch'essa il database, e "
+                         "ognuna sovrascriverebbe i salvataggi dell'altra. %4, poi avvia di nuovo il "
+                         "programma.")
+                   : QStringLiteral(
+                         "The lock file \"%2\" of the results database \"%1\" cannot be created: %3. "
+                         "Without it a second copy of Zarvik could open the database as well, and each "
+                         "would overwrite what the other saves. %4, then start the program again."))
+            .arg(db, file, reason, remedy);
+    }
+    }
+    return {};
 }
 
 // Messages while the platform starts are held back: no display, one that is named but cannot be
@@ -141,7 +252,8 @@ void holdPlatformMessages(QtMsgType type, const QMessageLogContext& context, con
     const QByteArray& display = g_request.display;
     const QStringList available = availablePlugins(message);
     if (noneOfThePluginsIsThere(available))
-        std::fprintf(stderr, "zarvik: the platform plugin \"%s\" named by %s does not exist (there are: %s)\n",
+        std::fprintf(stderr,
+                     "zarvik: the platform plugin \"%s\" named by %s does not exist (there are: %s)\n",
                      g_request.plugins.constData(), g_request.pluginsFrom,
                      qPrintable(available.join(QStringLiteral(", "))));
     else if (!display.isEmpty())
@@ -204,8 +316,9 @@ int run(int argc, char** argv, const RunHooks& hooks) {
         GuardedCredentialStore store(keychain, app);
         app.credentials = &store;
         app.Open(options.language);
-        if (app.lockDatabase() == App::DatabaseLock::OpenElsewhere) {
-            reportOpenElsewhere(app);
+        const DatabaseLock::Status lock = app.lockDatabase();
+        if (!lock.allowsRun()) {
+            ModalBoxes::message(ModalBoxes::Kind::Critical, QStringLiteral("Zarvik"), lockRefusal(app, lock));
             return 1;
         }
 
