@@ -3,7 +3,8 @@
 // - The second apply gives the same group, hours, proxy, user and password as the first.
 // - No password is written back: the rebuilt line, and the file rewritten when an old line held one,
 //   have nothing in field 5.
-// - The password in memory is the one in the credential store (an old line's goes there at once).
+// - With a proxy server, the password in memory is the one in the credential store (an old line's goes
+//   there at once). Without one nothing is stored, as no run would read it: the password is this run's.
 #include "core/data/app.h"
 #include "core/data/database_file.h"
 #include "core/data/memory_credential_store.h"
@@ -60,10 +61,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Settings first = settingsOf(app);
     FUZZ_CHECK(first.group >= 1 && first.group <= 8, QStringLiteral("group %1 from %2").arg(first.group).arg(Fuzz::shown(line)));
 
-    // Whether it came from the store or from an old line, the password now lives in the store.
-    const QString held = store.entries.value(app.proxyPasswordKey());
-    FUZZ_CHECK(held == first.password,
-               QStringLiteral("store holds %1, password %2").arg(Fuzz::shown(held), Fuzz::shown(first.password)));
+    // Whether it came from the store or from an old line, the password now lives in the store; without a
+    // proxy server no entry is written.
+    const bool proxied = !first.proxy.isEmpty();
+    const auto held = store.entries.constFind(app.proxyPasswordKey());
+    if (proxied)
+        FUZZ_CHECK(held != store.entries.constEnd() ? *held == first.password : first.password.isEmpty(),
+                   QStringLiteral("store holds %1, password %2")
+                       .arg(held != store.entries.constEnd() ? Fuzz::shown(*held) : QStringLiteral("nothing"),
+                            Fuzz::shown(first.password)));
+    else
+        FUZZ_CHECK(held == store.entries.constEnd(),
+                   QStringLiteral("an entry written without a proxy: ") + Fuzz::shown(app.proxyPasswordKey()));
     QFile file(app.databasePath());
     if (file.open(QIODevice::ReadOnly))
         checkNoPassword(DatabaseFile::parse(file.readAll())[3], "line 3 of the rewritten file");
@@ -81,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                detail + QStringLiteral(": seconds %1 then %2").arg(first.seconds, 0, 'g', 17).arg(second.seconds, 0, 'g', 17));
     FUZZ_CHECK(second.proxy == first.proxy, detail + QStringLiteral(": proxy ") + Fuzz::shown(first.proxy));
     FUZZ_CHECK(second.user == first.user, detail + QStringLiteral(": user ") + Fuzz::shown(first.user));
-    FUZZ_CHECK(second.password == first.password, detail + QStringLiteral(": password ") + Fuzz::shown(first.password));
+    FUZZ_CHECK(second.password == (proxied ? first.password : QString()),
+               detail + QStringLiteral(": password ") + Fuzz::shown(first.password) + QStringLiteral(" then ") +
+                   Fuzz::shown(second.password));
     return 0;
 }
