@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(env.path(), QDir(env.dir.path()).filePath(fileName));
         QVERIFY(env.app.Riga == env.app.righeDatabaseIniziale());
         QCOMPARE(readBytes(env.path()), DatabaseFile::serialize(env.app.righeDatabaseIniziale()));
-        QCOMPARE(readBytes(env.path()).count('\n'), kDatabaseLines);
+        QCOMPARE(readBytes(env.path()).count('\n'), DatabaseLayout::kDatabaseLines);
         QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files).size(), 1);
     }
 
@@ -135,14 +135,14 @@ private slots:
         // Saved, every file becomes 329 LF-ended lines that read back the same, line breaks inside taken out.
         QVERIFY(env.app.ScriviDatabase());
         const QByteArray saved = readBytes(env.path());
-        QCOMPARE(saved.count('\n'), kDatabaseLines);
+        QCOMPARE(saved.count('\n'), DatabaseLayout::kDatabaseLines);
         QVERIFY(!saved.contains('\r'));
         QVERIFY(!saved.startsWith("\xEF\xBB\xBF"));
         App again;
         again.dataDir = env.dir.path();
         again.NomeDB = env.app.NomeDB;
         QVERIFY(again.LeggiDatabase());
-        for (int n = 1; n <= kDatabaseLines; ++n) {
+        for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n) {
             QString expected = env.app.Riga[n];
             expected.remove(u'\r');
             expected.remove(u'\n');
@@ -165,11 +165,11 @@ private slots:
         Env env;
         writeBytes(env.path(), bytes);
         QVERIFY(env.app.LeggiDatabase());
-        for (int n = 1; n <= kDatabaseLines; ++n)
+        for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n)
             QCOMPARE(env.app.Riga[n], n <= filled ? QStringLiteral("L%1").arg(n) : QString());
         QVERIFY(env.app.ScriviDatabase());
         const QByteArray saved = readBytes(env.path());
-        QCOMPARE(saved.count('\n'), kDatabaseLines);
+        QCOMPARE(saved.count('\n'), DatabaseLayout::kDatabaseLines);
         QVERIFY(saved.endsWith(filled >= 329 ? QByteArray("L329\n") : QByteArray("\n\n")));
         QVERIFY(!saved.contains("L330"));
     }
@@ -292,7 +292,7 @@ private slots:
         writeBytes(env.path(), bytes);
         QVERIFY(env.app.LeggiDatabase());
         QVERIFY(env.app.ScriviDatabase());
-        QCOMPARE(readBytes(env.path()).count('\n'), kDatabaseLines);
+        QCOMPARE(readBytes(env.path()).count('\n'), DatabaseLayout::kDatabaseLines);
     }
 
     void unreadableFile_data() {
@@ -528,7 +528,7 @@ private slots:
         env.app.GruppoAttivo = 2;
         QVERIFY(env.app.ComandoSalva());
         const QByteArray saved = readBytes(env.path());
-        QCOMPARE(saved.count('\n'), kDatabaseLines);
+        QCOMPARE(saved.count('\n'), DatabaseLayout::kDatabaseLines);
         QVERIFY(!saved.contains('\r'));
         QVERIFY(env.app.LeggiDatabase());
         QCOMPARE(env.app.Riga[6], QStringLiteral("Germany"));
@@ -611,7 +611,7 @@ private slots:
         group.risultati[0] = QStringLiteral("02");
         group.risultati[1] = QStringLiteral("-1");
         group.selected[0] = 1;
-        knockout.scores[int(Round::Finale)][1] = QStringLiteral("3");
+        knockout.scores[int(DatabaseLayout::Round::Finale)][1] = QStringLiteral("3");
         env.app.TimeZoneSecondsDiff = 7200;
         env.app.ProxyServer = QStringLiteral("proxyhost:8080");
         env.app.ProxyUserName = QStringLiteral("guest");
@@ -634,7 +634,7 @@ private slots:
         QCOMPARE(reread.Riga[71], QStringLiteral("1"));
         QCOMPARE(reread.Riga[264], QStringLiteral("Argentina"));
         QCOMPARE(reread.Riga[329], QStringLiteral("3"));
-        QCOMPARE(readBytes(env.path()).count('\n'), kDatabaseLines);
+        QCOMPARE(readBytes(env.path()).count('\n'), DatabaseLayout::kDatabaseLines);
     }
 
     void passwordGoesToTheStore_data() {
@@ -824,7 +824,7 @@ private slots:
             QCOMPARE(env.store.entries.value(env.app.proxyPasswordKey()), password);
             // Rewritten at once: the password has left the disk.
             QVERIFY(!readBytes(env.path()).contains(FunctionModule::Base64(password).toLatin1()));
-            QCOMPARE(readBytes(env.path()).count('\n'), kDatabaseLines);
+            QCOMPARE(readBytes(env.path()).count('\n'), DatabaseLayout::kDatabaseLines);
         } else {
             // Nowhere else to keep it: the old file stays as it was until the next save.
             QCOMPARE(readBytes(env.path()), legacyFile);

@@ -115,8 +115,8 @@ private slots:
         QCOMPARE(f.app.Riga[225], stored);
         QCOMPARE(f.app.Riga[251], stored);
 
-        f.knockout.scores[int(Round::Ottavi)][0] = typed;
-        f.knockout.scores[int(Round::Finale)][1] = typed;
+        f.knockout.scores[int(DatabaseLayout::Round::Ottavi)][0] = typed;
+        f.knockout.scores[int(DatabaseLayout::Round::Finale)][1] = typed;
         f.app.AggiornaRisultatiTabellone();
         QCOMPARE(f.app.Riga[294], stored);
         QCOMPARE(f.app.Riga[329], stored);
@@ -145,9 +145,9 @@ private slots:
     void knockoutRoundTrip() {
         Fixture f;
         QStringList expectedOrder;
-        for (int r = 0; r < kRoundCount; ++r) {
-            const Round round = static_cast<Round>(r);
-            for (int i = 0; i < roundFieldCount(round); ++i) {
+        for (int r = 0; r < DatabaseLayout::kRoundCount; ++r) {
+            const DatabaseLayout::Round round = static_cast<DatabaseLayout::Round>(r);
+            for (int i = 0; i < DatabaseLayout::roundFieldCount(round); ++i) {
                 const int line = DatabaseLayout::goalLine(round, i);
                 f.app.Riga[line] = QString::number(line);
                 expectedOrder << QStringLiteral("%1/%2").arg(r).arg(i);
@@ -160,14 +160,14 @@ private slots:
         for (const auto& [round, i] : f.knockout.setOrder)
             order << QStringLiteral("%1/%2").arg(int(round)).arg(i);
         QCOMPARE(order, expectedOrder);
-        QCOMPARE(f.knockout.scores[int(Round::Ottavi)][15], QStringLiteral("309"));
-        QCOMPARE(f.knockout.scores[int(Round::Quarti)][0], QStringLiteral("311"));
-        QCOMPARE(f.knockout.scores[int(Round::SemiFinali)][3], QStringLiteral("323"));
-        QCOMPARE(f.knockout.scores[int(Round::Terzo)][1], QStringLiteral("326"));
-        QCOMPARE(f.knockout.scores[int(Round::Finale)][0], QStringLiteral("328"));
+        QCOMPARE(f.knockout.scores[int(DatabaseLayout::Round::Ottavi)][15], QStringLiteral("309"));
+        QCOMPARE(f.knockout.scores[int(DatabaseLayout::Round::Quarti)][0], QStringLiteral("311"));
+        QCOMPARE(f.knockout.scores[int(DatabaseLayout::Round::SemiFinali)][3], QStringLiteral("323"));
+        QCOMPARE(f.knockout.scores[int(DatabaseLayout::Round::Terzo)][1], QStringLiteral("326"));
+        QCOMPARE(f.knockout.scores[int(DatabaseLayout::Round::Finale)][0], QStringLiteral("328"));
 
         // Labels between the rounds are never written.
-        f.knockout.scores[int(Round::Quarti)][7] = QStringLiteral("-4");
+        f.knockout.scores[int(DatabaseLayout::Round::Quarti)][7] = QStringLiteral("-4");
         f.app.AggiornaRisultatiTabellone();
         QCOMPARE(f.app.Riga[318], QStringLiteral("4"));
         for (int label : {293, 310, 319, 324, 327})

@@ -999,11 +999,11 @@ private slots:
         QCOMPARE(trace, (Trace{{QStringLiteral("TabPanel1_Change"), -1}}));
 
         // The same text again still fires the change handler.
-        w->setScoreText(Round::Quarti, 5, QStringLiteral("2"));
+        w->setScoreText(DatabaseLayout::Round::Quarti, 5, QStringLiteral("2"));
         trace.clear();
-        w->setScoreText(Round::Quarti, 5, QStringLiteral("2"));
+        w->setScoreText(DatabaseLayout::Round::Quarti, 5, QStringLiteral("2"));
         QCOMPARE(trace, (Trace{{QStringLiteral("RisultatoQuarti_TextChange"), 5}}));
-        QCOMPARE(w->scoreText(Round::Quarti, 5), QStringLiteral("2"));
+        QCOMPARE(w->scoreText(DatabaseLayout::Round::Quarti, 5), QStringLiteral("2"));
         trace.clear();
         setControlText(w->control(QStringLiteral("CampoDiffFuso"), 1), QStringLiteral("-10"));
         // The other hours field mirrors the text; its own handler runs and returns at once.
@@ -1069,10 +1069,10 @@ private slots:
         w->setRisultato(11, QStringLiteral("3"));
         QCOMPARE(w->risultato(11), QStringLiteral("3"));
         setControlText(w->control(QStringLiteral("SemifinaleSquadra"), 3), QStringLiteral("Italia"));
-        QCOMPARE(w->teamCaption(Round::SemiFinali, 3), QStringLiteral("Italia"));
-        w->setScoreText(Round::Finale, 1, QStringLiteral("5"));
+        QCOMPARE(w->teamCaption(DatabaseLayout::Round::SemiFinali, 3), QStringLiteral("Italia"));
+        w->setScoreText(DatabaseLayout::Round::Finale, 1, QStringLiteral("5"));
         QCOMPARE(controlText(w->control(QStringLiteral("RisultatoFinale"), 1)), QStringLiteral("5"));
-        w->setScoreText(Round::Terzo, 0, QStringLiteral("1"));
+        w->setScoreText(DatabaseLayout::Round::Terzo, 0, QStringLiteral("1"));
         QCOMPARE(controlText(w->control(QStringLiteral("RisultatoTerzo"), 0)), QStringLiteral("1"));
         w->setTeamName(31, QStringLiteral("Ucraina"));
         QCOMPARE(controlText(w->control(QStringLiteral("TestoSquadraStat"), 31)), QStringLiteral("Ucraina"));

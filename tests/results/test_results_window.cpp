@@ -79,8 +79,10 @@ class TestResultsWindow : public QObject, protected MainWindowFixture {
             for (int i = 0; i < kCaptionCounts[k]; ++i)
                 s << text(kCaptionArrays[k], i) << colourOf(c(kCaptionArrays[k], i))
                   << QString::number(c(kCaptionArrays[k], i)->font().pixelSize());
-        for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
-            for (int i = 0; i < roundFieldCount(r); ++i)
+        for (const DatabaseLayout::Round r :
+             {DatabaseLayout::Round::Ottavi, DatabaseLayout::Round::Quarti, DatabaseLayout::Round::SemiFinali,
+              DatabaseLayout::Round::Terzo, DatabaseLayout::Round::Finale})
+            for (int i = 0; i < DatabaseLayout::roundFieldCount(r); ++i)
                 s << m_w->scoreText(r, i);
         for (int i = 0; i < 3; ++i)
             s << text("ClassificaSquadra", i);
@@ -171,7 +173,7 @@ private slots:
         QCOMPARE(text("QuartiSquadra", 1), oldC2);
         QCOMPARE(text("FinaleSquadra", 0), oldC2);
         QCOMPARE(text("ClassificaSquadra", 1), oldC2);
-        QCOMPARE(m_w->scoreText(Round::Quarti, 1), QStringLiteral("3"));
+        QCOMPARE(m_w->scoreText(DatabaseLayout::Round::Quarti, 1), QStringLiteral("3"));
         // Each later visit re-seeds until a first visit clears the request.
         QVERIFY(m_app->TabelloneDaAggiornare);
     }
@@ -217,7 +219,7 @@ private slots:
         QVERIFY(m_app->ScriviDatabase());
         stop();
         start();
-        QCOMPARE(m_w->scoreText(Round::Ottavi, 1), QStringLiteral("123"));
+        QCOMPARE(m_w->scoreText(DatabaseLayout::Round::Ottavi, 1), QStringLiteral("123"));
         QCOMPARE(c("RisultatoOttavi", 1)->font().pixelSize(), 10);
         QCOMPARE(c("RisultatoOttavi", 0)->font().pixelSize(), 12);
         QCOMPARE(text("QuartiSquadra", 0), QString());
@@ -458,16 +460,18 @@ private slots:
     void statisticsCountPlacesAsStored() {
         QFETCH(int, shownGroup);
         start();
-        using namespace DatabaseLayout;
-        for (int g = 1; g <= kGroupCount; ++g)
+        for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g)
             for (int p = 0; p < 4; ++p)
-                m_app->Riga[placeLine(g, p)] = m_app->Riga[teamLine(g, p)];
+                m_app->Riga[DatabaseLayout::placeLine(g, p)] = m_app->Riga[DatabaseLayout::teamLine(g, p)];
         // Group A's first place names group E's winner.
-        m_app->Riga[placeLine(1, 0)] = QStringLiteral("Italy");
-        QCOMPARE(m_app->Riga[placeLine(5, 0)], QStringLiteral("Italy"));
-        for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
-            for (int i = 0; i < roundFieldCount(r); ++i)
-                m_app->Riga[goalLine(r, i)] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
+        m_app->Riga[DatabaseLayout::placeLine(1, 0)] = QStringLiteral("Italy");
+        QCOMPARE(m_app->Riga[DatabaseLayout::placeLine(5, 0)], QStringLiteral("Italy"));
+        for (const DatabaseLayout::Round r :
+             {DatabaseLayout::Round::Ottavi, DatabaseLayout::Round::Quarti, DatabaseLayout::Round::SemiFinali,
+              DatabaseLayout::Round::Terzo, DatabaseLayout::Round::Finale})
+            for (int i = 0; i < DatabaseLayout::roundFieldCount(r); ++i)
+                m_app->Riga[DatabaseLayout::goalLine(r, i)] =
+                    i % 2 ? QStringLiteral("1") : QStringLiteral("2");
         m_app->GruppoAttivo = shownGroup;
         m_app->AggiornaRigaImpostazioni();
         QVERIFY(m_app->ScriviDatabase());

@@ -84,11 +84,11 @@ FileCheck checkOnlineFile(int status, const QByteArray& body, const QString& doc
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
     // A short file is a broken transfer, a long one is not ours: either would be saved as results.
-    if (lines.size() != kDatabaseLines)
+    if (lines.size() != DatabaseLayout::kDatabaseLines)
         return rejected(Rejection::LineCount, status);
     FileCheck check;
     check.code = status;
-    for (int i = 1; i <= kDatabaseLines; ++i) {
+    for (int i = 1; i <= DatabaseLayout::kDatabaseLines; ++i) {
         const QString& line = lines.at(i - 1);
         // A line end of another kind would split the line at the next start and shift every later line.
         if (line.contains(u'\r') || line.contains(u'\n'))
@@ -100,7 +100,7 @@ FileCheck checkOnlineFile(int status, const QByteArray& body, const QString& doc
 
 void mergeOnlineFile(App& app, const DatabaseLines& lines) {
     // One assignment, no yield inside: no statistics task can see or write a half-copied database.
-    for (int i = 1; i <= kDatabaseLines; ++i)
+    for (int i = 1; i <= DatabaseLayout::kDatabaseLines; ++i)
         app.Riga[i] = lines[i];
     app.AggiornaRigaImpostazioni();
     app.DatiModificati = true;

@@ -64,11 +64,11 @@ struct MatchDecision {
 };
 
 // A slot that cannot be passed on as a team in a match of round r.
-bool isUndetermined(Round r, QStringView caption, const Texts& texts);
+bool isUndetermined(DatabaseLayout::Round r, QStringView caption, const Texts& texts);
 
 // Round of 16, quarter-final or semi-final match with goals g0, g1 for the teams c0, c1.
-MatchDecision decideMatch(Round r, const QString& g0, const QString& g1, const QString& c0, const QString& c1,
-                          const Texts& texts);
+MatchDecision decideMatch(DatabaseLayout::Round r, const QString& g0, const QString& g1, const QString& c0,
+                          const QString& c1, const Texts& texts);
 
 // The final or the third-place match.
 struct EndDecision {

@@ -9,14 +9,14 @@ struct RoundControlNames {
     const char* flag;    // flag canvases
 };
 // By Round.
-constexpr RoundControlNames kRoundControlNames[kRoundCount] = {
+constexpr RoundControlNames kRoundControlNames[DatabaseLayout::kRoundCount] = {
     {"OttaviSquadra", "RisultatoOttavi", "BandieraOttavi"},
     {"QuartiSquadra", "RisultatoQuarti", "BandieraQuarti"},
     {"SemifinaleSquadra", "RisultatoSemiFinali", "BandieraSemiFinali"},
     {"TerzoSquadra", "RisultatoTerzo", "BandieraTerzo"},
     {"FinaleSquadra", "RisultatoFinale", "BandieraFinale"},
 };
-constexpr const RoundControlNames& controlNames(Round r) {
+constexpr const RoundControlNames& controlNames(DatabaseLayout::Round r) {
     return kRoundControlNames[int(r)];
 }
 

@@ -65,7 +65,7 @@ ControlRow& dateCaption(PageTable& t, int index, const QString& container, int l
 struct RoundArrays {
     QString flags, captions, scores;
 };
-RoundArrays arraysOf(Round r) {
+RoundArrays arraysOf(DatabaseLayout::Round r) {
     const RoundControlNames& n = controlNames(r);
     return {QString::fromLatin1(n.flag), QString::fromLatin1(n.caption), QString::fromLatin1(n.goals)};
 }
@@ -86,7 +86,7 @@ ControlRow& matchBox(PageTable& t, int index, int left, int top, int width, int 
 // A column of the round of 16, the quarter-finals or the semi-finals. Its matches follow one template,
 // placed from the top-left corner of their box.
 struct RoundColumn {
-    Round round;
+    DatabaseLayout::Round round;
     int matches;
     int firstBox; // the Sfondo member and the date caption of the column's first match
     int left, top, step;
@@ -95,9 +95,9 @@ struct RoundColumn {
     int firstLine; // the first match's bottom edge; its left edge and row divider follow, three a match
 };
 const RoundColumn kRoundColumns[3] = {
-    {Round::Ottavi, 8, 0, 25, 51, 52, 1, "#527CDD", 1},
-    {Round::Quarti, 4, 8, 200, 71, 104, 9, "#3657D1", 25},
-    {Round::SemiFinali, 2, 12, 375, 89, 208, 14, "#2F40D8", 44},
+    {DatabaseLayout::Round::Ottavi, 8, 0, 25, 51, 52, 1, "#527CDD", 1},
+    {DatabaseLayout::Round::Quarti, 4, 8, 200, 71, 104, 9, "#3657D1", 25},
+    {DatabaseLayout::Round::SemiFinali, 2, 12, 375, 89, 208, 14, "#2F40D8", 44},
 };
 
 // Eleven controls per match m, members 2m and 2m+1 of each array.
@@ -142,13 +142,13 @@ PageTable knockoutPageLayout() {
         roundColumn(t, col);
 
     // One pixel below their neighbours' pattern.
-    find(t, arraysOf(Round::Ottavi).captions, 12).top = 366;
-    find(t, arraysOf(Round::Quarti).captions, 6).top = 386;
+    find(t, arraysOf(DatabaseLayout::Round::Ottavi).captions, 12).top = 366;
+    find(t, arraysOf(DatabaseLayout::Round::Quarti).captions, 6).top = 386;
     // The one team caption whose design text is not empty.
-    find(t, arraysOf(Round::Ottavi).captions, 5).text = QStringLiteral(" ");
+    find(t, arraysOf(DatabaseLayout::Round::Ottavi).captions, 5).text = QStringLiteral(" ");
 
     // Final: its score fields stand right of the box, on the tab page.
-    const RoundArrays finalRound = arraysOf(Round::Finale);
+    const RoundArrays finalRound = arraysOf(DatabaseLayout::Round::Finale);
     for (int i = 0; i < 2; ++i)
         flag(t, finalRound.flags, i, sfondo, 14, 413, 165 + 23 * i);
     for (int i = 0; i < 2; ++i)
@@ -171,7 +171,7 @@ PageTable knockoutPageLayout() {
                    QStringLiteral("LineeSemiFinaleFinale"));
 
     // Third place: its date caption is wider than the template's and its divider runs to x 571.
-    const RoundArrays thirdPlace = arraysOf(Round::Terzo);
+    const RoundArrays thirdPlace = arraysOf(DatabaseLayout::Round::Terzo);
     for (int i = 0; i < 2; ++i)
         flag(t, thirdPlace.flags, i, sfondo, 15, 424, 237 + 19 * i);
     for (int i = 0; i < 2; ++i)

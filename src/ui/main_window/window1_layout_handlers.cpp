@@ -35,7 +35,7 @@ const EnglishRow* findEnglish(const QString& name, int index) {
     return nullptr;
 }
 
-QString captionsOf(Round r) {
+QString captionsOf(DatabaseLayout::Round r) {
     return QString::fromLatin1(controlNames(r).caption);
 }
 
@@ -175,19 +175,19 @@ void Window1::StaticText1_Open() {
 }
 
 void Window1::BandieraOttavi_Paint(int index, QPainter& g) {
-    paintFlagOf(g, captionsOf(Round::Ottavi), index);
+    paintFlagOf(g, captionsOf(DatabaseLayout::Round::Ottavi), index);
 }
 void Window1::BandieraQuarti_Paint(int index, QPainter& g) {
-    paintFlagOf(g, captionsOf(Round::Quarti), index);
+    paintFlagOf(g, captionsOf(DatabaseLayout::Round::Quarti), index);
 }
 void Window1::BandieraSemiFinali_Paint(int index, QPainter& g) {
-    paintFlagOf(g, captionsOf(Round::SemiFinali), index);
+    paintFlagOf(g, captionsOf(DatabaseLayout::Round::SemiFinali), index);
 }
 void Window1::BandieraFinale_Paint(int index, QPainter& g) {
-    paintFlagOf(g, captionsOf(Round::Finale), index);
+    paintFlagOf(g, captionsOf(DatabaseLayout::Round::Finale), index);
 }
 void Window1::BandieraTerzo_Paint(int index, QPainter& g) {
-    paintFlagOf(g, captionsOf(Round::Terzo), index);
+    paintFlagOf(g, captionsOf(DatabaseLayout::Round::Terzo), index);
 }
 void Window1::BandieraClassifica_Paint(int index, QPainter& g) {
     paintFlagOf(g, QStringLiteral("ClassificaSquadra"), index);
