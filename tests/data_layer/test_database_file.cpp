@@ -88,10 +88,10 @@ private slots:
     void missingFileCreatesDefault_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("English") << "EN"
-                                 << "Zarvik DB (EN).tdb";
-        QTest::newRow("Italian") << "IT"
-                                 << "Zarvik DB (ITA).tdb";
+        // clang-format off
+        QTest::newRow("English") << "EN" << "Zarvik DB (EN).tdb";
+        QTest::newRow("Italian") << "IT" << "Zarvik DB (ITA).tdb";
+        // clang-format on
     }
     void missingFileCreatesDefault() {
         QFETCH(QString, language);
@@ -241,6 +241,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
         const QString bom = QString(QChar(0xFEFF));
+        // clang-format off
         QTest::newRow("UTF-8 lines beside a Latin-1 line")
             << QByteArray("Deutschl\xC3\xA4nd\nCaf\xE9\nM\xC3\xBCller\n")
             << QStringList{QString::fromUtf8("Deutschländ"), QString::fromUtf8("Café"),
@@ -251,20 +252,19 @@ private slots:
                            QString::fromUtf8("Müller")};
         QTest::newRow("Latin-1 first, UTF-8 after")
             << QByteArray("\xE0\n\xC3\xA0\n") << QStringList{QString::fromUtf8("à"), QString::fromUtf8("à")};
-        QTest::newRow("U+FEFF at the start of a line") << QByteArray("a\n\xEF\xBB\xBF"
-                                                                     "b\n")
-                                                       << QStringList{QStringLiteral("a"), bom + u'b'};
-        QTest::newRow("U+FEFF alone on a line") << QByteArray("a\n\xEF\xBB\xBF\nc\n")
-                                                << QStringList{QStringLiteral("a"), bom, QStringLiteral("c")};
-        QTest::newRow("file's BOM, then U+FEFF") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
-                                                               "a\n")
-                                                 << QStringList{bom + u'a'};
-        QTest::newRow("U+FEFF inside a line") << QByteArray("a\xEF\xBB\xBF"
-                                                            "b\n")
-                                              << QStringList{u'a' + bom + u'b'};
+        QTest::newRow("U+FEFF at the start of a line")
+            << QByteArray("a\n\xEF\xBB\xBF" "b\n") << QStringList{QStringLiteral("a"), bom + u'b'};
+        QTest::newRow("U+FEFF alone on a line")
+            << QByteArray("a\n\xEF\xBB\xBF\nc\n")
+            << QStringList{QStringLiteral("a"), bom, QStringLiteral("c")};
+        QTest::newRow("file's BOM, then U+FEFF")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\n") << QStringList{bom + u'a'};
+        QTest::newRow("U+FEFF inside a line")
+            << QByteArray("a\xEF\xBB\xBF" "b\n") << QStringList{u'a' + bom + u'b'};
         QTest::newRow("BOM bytes in a Latin-1 line")
             << QByteArray("x\n\xEF\xBB\xBF\xE9\n")
             << QStringList{QStringLiteral("x"), QString::fromLatin1("\xEF\xBB\xBF\xE9")};
+        // clang-format on
     }
     void eachLineKeepsItsCharacters() {
         QFETCH(QByteArray, bytes);

@@ -91,22 +91,16 @@ private slots:
     void goalNormalForm_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("leading zero") << "03"
-                                      << "3";
-        QTest::newRow("negative") << "-2"
-                                  << "2";
-        QTest::newRow("letters") << "abc"
-                                 << "0";
-        QTest::newRow("fraction") << "1.5"
-                                  << "1.5";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("plus sign") << "+2"
-                                   << "2";
-        QTest::newRow("huge") << "99999999999999999999"
-                              << "100000000000000000000";
-        QTest::newRow("decimal that a sum of digits misses") << "0.3"
-                                                             << "0.3";
+        // clang-format off
+        QTest::newRow("leading zero") << "03" << "3";
+        QTest::newRow("negative") << "-2" << "2";
+        QTest::newRow("letters") << "abc" << "0";
+        QTest::newRow("fraction") << "1.5" << "1.5";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plus sign") << "+2" << "2";
+        QTest::newRow("huge") << "99999999999999999999" << "100000000000000000000";
+        QTest::newRow("decimal that a sum of digits misses") << "0.3" << "0.3";
+        // clang-format on
     }
     void goalNormalForm() {
         QFETCH(QString, typed);

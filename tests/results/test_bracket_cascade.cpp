@@ -261,24 +261,14 @@ private slots:
         QTest::addColumn<QString>("slot");
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("2-1") << "2"
-                             << "1"
-                             << "Team A1" << 11 << "0,0,0";
-        QTest::newRow("0-3") << "0"
-                             << "3"
-                             << "Team B2" << 11 << "0,0,0";
-        QTest::newRow("1-1") << "1"
-                             << "1"
-                             << "draws ?!!!" << 9 << "200,0,0";
-        QTest::newRow("1-01") << "1"
-                              << "01"
-                              << "draws ?!!!" << 9 << "200,0,0";
-        QTest::newRow("-1 and 0 as stored") << "-1"
-                                            << "0"
-                                            << "Team A1" << 11 << "0,0,0";
-        QTest::newRow("one missing keeps look") << "1"
-                                                << ""
-                                                << "" << 9 << "200,0,0";
+        // clang-format off
+        QTest::newRow("2-1") << "2" << "1" << "Team A1" << 11 << "0,0,0";
+        QTest::newRow("0-3") << "0" << "3" << "Team B2" << 11 << "0,0,0";
+        QTest::newRow("1-1") << "1" << "1" << "draws ?!!!" << 9 << "200,0,0";
+        QTest::newRow("1-01") << "1" << "01" << "draws ?!!!" << 9 << "200,0,0";
+        QTest::newRow("-1 and 0 as stored") << "-1" << "0" << "Team A1" << 11 << "0,0,0";
+        QTest::newRow("one missing keeps look") << "1" << "" << "" << 9 << "200,0,0";
+        // clang-format on
     }
     void roundOf16Match() {
         QFETCH(QString, g0);
@@ -307,15 +297,11 @@ private slots:
         QTest::addColumn<QString>("qfGoal0");
         QTest::addColumn<QString>("qfGoal1");
         QTest::addColumn<QString>("semiSlot");
-        QTest::newRow("goals differ") << "2"
-                                      << "0"
-                                      << "";
-        QTest::newRow("goal missing") << "2"
-                                      << ""
-                                      << "";
-        QTest::newRow("goals equal") << "3"
-                                     << "3"
-                                     << "draws ?!!!";
+        // clang-format off
+        QTest::newRow("goals differ") << "2" << "0" << "";
+        QTest::newRow("goal missing") << "2" << "" << "";
+        QTest::newRow("goals equal") << "3" << "3" << "draws ?!!!";
+        // clang-format on
     }
     void placeholderNeverPassesOn() {
         QFETCH(QString, qfGoal0);
@@ -460,22 +446,12 @@ private slots:
         QTest::addColumn<QString>("third");
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("3-1") << "3"
-                             << "1"
-                             << "Team A1"
-                             << "Team E1" << 11 << "0,0,0";
-        QTest::newRow("0-2") << "0"
-                             << "2"
-                             << "Team E1"
-                             << "Team A1" << 11 << "0,0,0";
-        QTest::newRow("2-2") << "2"
-                             << "2"
-                             << "draws ?!!!"
-                             << "draws ?!!!" << 9 << "200,0,0";
-        QTest::newRow("missing") << ""
-                                 << "2"
-                                 << ""
-                                 << "" << 11 << "0,0,0";
+        // clang-format off
+        QTest::newRow("3-1") << "3" << "1" << "Team A1" << "Team E1" << 11 << "0,0,0";
+        QTest::newRow("0-2") << "0" << "2" << "Team E1" << "Team A1" << 11 << "0,0,0";
+        QTest::newRow("2-2") << "2" << "2" << "draws ?!!!" << "draws ?!!!" << 9 << "200,0,0";
+        QTest::newRow("missing") << "" << "2" << "" << "" << 11 << "0,0,0";
+        // clang-format on
     }
     void semiFinal() {
         QFETCH(QString, g0);

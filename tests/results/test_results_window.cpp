@@ -181,10 +181,10 @@ private slots:
     void drawnSemiFinal_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("placeholder");
-        QTest::newRow("EN") << "EN"
-                            << "draws ?!!!";
-        QTest::newRow("IT") << "IT"
-                            << "pareggio ?!!!";
+        // clang-format off
+        QTest::newRow("EN") << "EN" << "draws ?!!!";
+        QTest::newRow("IT") << "IT" << "pareggio ?!!!";
+        // clang-format on
     }
     void drawnSemiFinal() {
         QFETCH(QString, language);
@@ -279,20 +279,15 @@ private slots:
     void groupGoalStoredForm_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("minus") << "-2"
-                               << "2";
-        QTest::newRow("letter") << "x"
-                                << "0";
-        QTest::newRow("leading zero") << "03"
-                                      << "3";
-        QTest::newRow("decimal") << "1.5"
-                                 << "1.5";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("twenty digits") << "12345678901234567890"
-                                       << "12345678901234567000";
-        QTest::newRow("decimal") << "0.3"
-                                 << "0.3";
+        // clang-format off
+        QTest::newRow("minus") << "-2" << "2";
+        QTest::newRow("letter") << "x" << "0";
+        QTest::newRow("leading zero") << "03" << "3";
+        QTest::newRow("decimal") << "1.5" << "1.5";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("twenty digits") << "12345678901234567890" << "12345678901234567000";
+        QTest::newRow("decimal") << "0.3" << "0.3";
+        // clang-format on
     }
     void groupGoalStoredForm() {
         QFETCH(QString, typed);

@@ -112,11 +112,11 @@ void TestStartup::cleanupTestCase() {
 void TestStartup::splashBeforeTimer_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("credit") << "StaticText1" << QStringLiteral(ZARVIK_CREDIT_TEXT);
-    QTest::newRow("version") << "StaticText2"
-                             << "v 1.2";
-    QTest::newRow("motto r=0.7") << "StaticText3"
-                                 << "your donation keep the software free ;-)";
+    QTest::newRow("version") << "StaticText2" << "v 1.2";
+    QTest::newRow("motto r=0.7") << "StaticText3" << "your donation keep the software free ;-)";
+    // clang-format on
 }
 
 void TestStartup::splashBeforeTimer() {
