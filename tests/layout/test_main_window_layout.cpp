@@ -70,6 +70,39 @@ QString key(const QString& name, int index) {
     return controlKey(name, index);
 }
 
+// The event as a handler's name spells it: Window1::<Control>_<Event>.
+QString eventName(Event e) {
+    switch (e) {
+    case Event::Open:
+        return QStringLiteral("Open");
+    case Event::Change:
+        return QStringLiteral("Change");
+    case Event::Paint:
+        return QStringLiteral("Paint");
+    case Event::MouseDown:
+        return QStringLiteral("MouseDown");
+    case Event::MouseUp:
+        return QStringLiteral("MouseUp");
+    case Event::GotFocus:
+        return QStringLiteral("GotFocus");
+    case Event::KeyDown:
+        return QStringLiteral("KeyDown");
+    case Event::TextChange:
+        return QStringLiteral("TextChange");
+    case Event::Action:
+        return QStringLiteral("Action");
+    case Event::CompareRows:
+        return QStringLiteral("CompareRows");
+    case Event::CellTextPaint:
+        return QStringLiteral("CellTextPaint");
+    case Event::CellClick:
+        return QStringLiteral("CellClick");
+    case Event::CellBackgroundPaint:
+        return QStringLiteral("CellBackgroundPaint");
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestMainWindowLayout : public QObject {

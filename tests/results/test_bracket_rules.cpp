@@ -43,9 +43,9 @@ private slots:
     void goalReading() {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(Bracket::goalReading(text), expected);
+        QCOMPARE(Bracket::Detail::goalReading(text), expected);
         // The store keeps the normal form; reading it back must give the same value.
-        QCOMPARE(Bracket::goalReading(TextRules::goalNormalForm(text)), expected);
+        QCOMPARE(Bracket::Detail::goalReading(TextRules::goalNormalForm(text)), expected);
     }
 
     void goalFieldTextSize_data() {

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
@@ -352,7 +353,8 @@ void TestStartup::dataFolderChoice() {
         QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7777));
         ShellTest::UnprivilegedFiles asUser;
         chosen = resolveDataDir(option, appDir);
-        userDirWritable = isWritableDir(chosen);
+        QTemporaryFile probe(QDir(chosen).filePath(QStringLiteral("probe-XXXXXX")));
+        userDirWritable = probe.open();
     }
     const QString want = expected == u"app"    ? QDir(appDir).absolutePath()
                          : expected == u"user" ? perUser

@@ -113,7 +113,7 @@ void mergeOnlineFile(App& app, const DatabaseLines& lines) {
     app.StatisticheDaAggiornare = true;
 }
 
-double versionNumber(const QString& version) {
+double Detail::versionNumber(const QString& version) {
     QString text = version;
     const qsizetype dot = text.indexOf(u'.');
     if (dot >= 0)
@@ -121,7 +121,7 @@ double versionNumber(const QString& version) {
     return TextRules::val(text);
 }
 
-bool isNewerVersion(const QString& local, const QString& online) {
+bool Detail::isNewerVersion(const QString& local, const QString& online) {
     return versionNumber(local) < versionNumber(online);
 }
 
@@ -129,7 +129,7 @@ std::optional<NewVersionOffer> newVersionOffer(const QString& headerLine, const 
                                                const QString& messageTemplate) {
     const QString address = TextRules::field(headerLine, kFieldSeparator, 1);
     const QString version = TextRules::field(headerLine, kFieldSeparator, 2);
-    if (!isNewerVersion(localVersion, version))
+    if (!Detail::isNewerVersion(localVersion, version))
         return std::nullopt;
     QString message = replaceFirst(messageTemplate, QStringLiteral(" *VERSIONNUMBER*"), version);
     message = replaceFirst(message, QStringLiteral("*UPDATEURL*"), address);

@@ -8,7 +8,7 @@ namespace Bracket {
 
 using TextRules::equalsCI;
 
-double goalReading(QStringView text) {
+double Detail::goalReading(QStringView text) {
     return std::abs(TextRules::val(text));
 }
 
@@ -30,8 +30,8 @@ MatchDecision decideMatch(DatabaseLayout::Round r, const QString& g0, const QStr
     MatchDecision d;
     if (g0.isEmpty() || g1.isEmpty())
         return d;
-    const double a = goalReading(g0);
-    const double b = goalReading(g1);
+    const double a = Detail::goalReading(g0);
+    const double b = Detail::goalReading(g1);
     if (a == b) {
         d.outcome = Outcome::Draw;
         d.winnerSize = kDrawCaptionSize;
@@ -77,8 +77,8 @@ EndDecision decideEnd(const QString& g0, const QString& g1, const QString& c0, c
     }
     if (g0.isEmpty() || g1.isEmpty())
         return d;
-    const double a = goalReading(g0);
-    const double b = goalReading(g1);
+    const double a = Detail::goalReading(g0);
+    const double b = Detail::goalReading(g1);
     if (a == b) {
         d.colour0 = kDrawGrey;
         d.colour1 = kDrawGrey;

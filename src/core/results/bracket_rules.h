@@ -45,10 +45,6 @@ constexpr int seedLine(int i) {
     return DatabaseLayout::placeLine(kSeeds[i].group - 'A' + 1, kSeeds[i].place - 1);
 }
 
-// A goal as the bracket compares it: the magnitude of its leading number, so that a result means the
-// same before and after the goals are stored (the store keeps the absolute value).
-double goalReading(QStringView text);
-
 // Text size of a goal field for its text: 10 with more than one character, else 12.
 int goalFieldTextSize(QStringView text);
 
@@ -81,5 +77,14 @@ EndDecision decideFinal(const QString& g0, const QString& g1, const QString& f0,
                         const Texts& texts);
 EndDecision decideThird(const QString& g0, const QString& g1, const QString& t0, const QString& t1,
                         const Texts& texts);
+
+// Public for the tests only.
+namespace Detail {
+
+// A goal as the bracket compares it: the magnitude of its leading number, so that a result means the
+// same before and after the goals are stored (the store keeps the absolute value).
+double goalReading(QStringView text);
+
+} // namespace Detail
 
 } // namespace Bracket
