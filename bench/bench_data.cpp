@@ -12,15 +12,15 @@ namespace {
 
 // A database in use: every group goal and knockout score entered.
 void fillResults(App& app) {
-    using namespace DatabaseLayout;
     app.Riga = app.righeDatabaseIniziale();
-    for (int g = 1; g <= kGroupCount; ++g) {
-        for (int m = 0; m < kGroupMatches; ++m) {
-            app.Riga[matchLine(g, m, Goals1)] = QString::number((g + m) % 4);
-            app.Riga[matchLine(g, m, Goals2)] = QString::number((g * m) % 3);
+    for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g) {
+        for (int m = 0; m < DatabaseLayout::kGroupMatches; ++m) {
+            app.Riga[DatabaseLayout::matchLine(g, m, DatabaseLayout::Goals1)] = QString::number((g + m) % 4);
+            app.Riga[DatabaseLayout::matchLine(g, m, DatabaseLayout::Goals2)] = QString::number((g * m) % 3);
         }
     }
-    for (int n = goalLine(Round::Ottavi, 0); n <= kDatabaseLines; ++n)
+    for (int n = DatabaseLayout::goalLine(DatabaseLayout::Round::Ottavi, 0);
+         n <= DatabaseLayout::kDatabaseLines; ++n)
         app.Riga[n] = QString::number(n % 5);
 }
 

@@ -19,8 +19,10 @@ void fillTournament() {
     for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g)
         for (int k = 0; k < 4; ++k)
             g_app->Riga[DatabaseLayout::placeLine(g, k)] = g_app->Riga[DatabaseLayout::teamLine(g, k)];
-    for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
-        for (int i = 0; i < roundFieldCount(r); ++i)
+    for (const DatabaseLayout::Round r :
+         {DatabaseLayout::Round::Ottavi, DatabaseLayout::Round::Quarti, DatabaseLayout::Round::SemiFinali,
+          DatabaseLayout::Round::Terzo, DatabaseLayout::Round::Finale})
+        for (int i = 0; i < DatabaseLayout::roundFieldCount(r); ++i)
             g_window->setScoreText(r, i, i % 2 ? QStringLiteral("1") : QStringLiteral("2"));
     g_app->AlberoTabelloneDaAggiornare = true;
     g_window->AggiornaTabellone();
@@ -33,7 +35,7 @@ void BM_TypedRoundOf16Goal(benchmark::State& state) {
         // A user's edit: the text changes and the field's change handler runs the cascade.
         field->setText(high ? QStringLiteral("3") : QStringLiteral("0"));
         high = !high;
-        benchmark::DoNotOptimize(g_window->teamCaption(Round::Finale, 0));
+        benchmark::DoNotOptimize(g_window->teamCaption(DatabaseLayout::Round::Finale, 0));
     }
 }
 BENCHMARK(BM_TypedRoundOf16Goal)->Unit(benchmark::kMicrosecond);

@@ -26,7 +26,7 @@ QByteArrayView mostUsedLineEnd(QByteArrayView bytes) {
 }
 
 void compareLines(const DatabaseLines& got, const DatabaseLines& expected, const char* what) {
-    for (int n = 1; n <= kDatabaseLines; ++n)
+    for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n)
         FUZZ_CHECK(got[n] == expected[n], QStringLiteral("%1, line %2: %3, expected %4")
                                               .arg(QLatin1String(what))
                                               .arg(n)
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView body = Fuzz::withoutBom(file);
     const QList<QString> pieces = Fuzz::splitLines(body, mostUsedLineEnd(body));
     DatabaseLines expected;
-    for (int n = 1; n <= kDatabaseLines && n <= pieces.size(); ++n)
+    for (int n = 1; n <= DatabaseLayout::kDatabaseLines && n <= pieces.size(); ++n)
         expected[n] = pieces[n - 1];
 
     const DatabaseLines first = DatabaseFile::parse(file);
@@ -54,11 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const QByteArray written = DatabaseFile::serialize(first);
-    FUZZ_CHECK(written.count('\n') == kDatabaseLines && written.endsWith('\n') && !written.contains('\r'),
+    FUZZ_CHECK(written.count('\n') == DatabaseLayout::kDatabaseLines && written.endsWith('\n') &&
+                   !written.contains('\r'),
                QStringLiteral("%1 line feeds written").arg(written.count('\n')));
 
     DatabaseLines cleaned;
-    for (int n = 1; n <= kDatabaseLines; ++n)
+    for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n)
         cleaned[n] = Fuzz::withoutLineBreaks(first[n]);
     compareLines(DatabaseFile::parse(written), cleaned, "second read");
     return 0;

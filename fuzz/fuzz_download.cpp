@@ -44,16 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     app.Riga = {};
     OnlineRules::mergeOnlineFile(app, check.lines);
     const QByteArray written = DatabaseFile::serialize(app.Riga);
-    FUZZ_CHECK(written.count('\n') == kDatabaseLines && written.endsWith('\n') && !written.contains('\r'),
+    FUZZ_CHECK(written.count('\n') == DatabaseLayout::kDatabaseLines && written.endsWith('\n') &&
+                   !written.contains('\r'),
                QStringLiteral("%1 line feeds written").arg(written.count('\n')));
 
     const QByteArrayView text = Fuzz::withoutBom(body);
     const QList<QString> downloaded = Fuzz::splitLines(text, bodyLineEnd(text));
-    FUZZ_CHECK(downloaded.size() == kDatabaseLines ||
-                   (downloaded.size() == kDatabaseLines + 1 && downloaded.last().isEmpty()),
+    FUZZ_CHECK(downloaded.size() == DatabaseLayout::kDatabaseLines ||
+                   (downloaded.size() == DatabaseLayout::kDatabaseLines + 1 && downloaded.last().isEmpty()),
                QStringLiteral("accepted with %1 lines").arg(downloaded.size()));
     const DatabaseLines stored = DatabaseFile::parse(written);
-    for (int n = 1; n <= kDatabaseLines; ++n) {
+    for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n) {
         const QString& expected = n == 3 ? localSettings : downloaded[n - 1];
         FUZZ_CHECK(stored[n] == expected,
                    QStringLiteral("line %1: %2, downloaded %3").arg(n).arg(Fuzz::shown(stored[n]), Fuzz::shown(expected)));

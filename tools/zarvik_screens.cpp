@@ -25,11 +25,13 @@ void fillSample(Window1* w) {
         w->addMenuClassificaRow(p, teams[p]);
         w->setMenuClassificaIndex(p, 0);
     }
-    const Round rounds[] = {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale};
+    const DatabaseLayout::Round rounds[] = {DatabaseLayout::Round::Ottavi, DatabaseLayout::Round::Quarti,
+                                            DatabaseLayout::Round::SemiFinali, DatabaseLayout::Round::Terzo,
+                                            DatabaseLayout::Round::Finale};
     const char* captions[] = {"OttaviSquadra", "QuartiSquadra", "SemifinaleSquadra", "TerzoSquadra",
                               "FinaleSquadra"};
     for (int k = 0; k < 5; ++k)
-        for (int i = 0; i < roundFieldCount(rounds[k]); ++i) {
+        for (int i = 0; i < DatabaseLayout::roundFieldCount(rounds[k]); ++i) {
             setControlText(w->control(QString::fromLatin1(captions[k]), i), teams[i % 8]);
             w->setScoreText(rounds[k], i, i % 2 ? QStringLiteral("1") : QStringLiteral("12"));
         }

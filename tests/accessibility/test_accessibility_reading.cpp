@@ -110,8 +110,8 @@ private slots:
         for (const QJsonValue& field : fields)
             if (field.toString().contains(m_app->DaStabilireTxt))
                 goalNames << field.toString();
-        QCOMPARE(goalNames.size(), 2 * kKnockoutMatches);
-        for (int m = 0; m < kKnockoutMatches; ++m) {
+        QCOMPARE(goalNames.size(), 2 * DatabaseLayout::kKnockoutMatches);
+        for (int m = 0; m < DatabaseLayout::kKnockoutMatches; ++m) {
             const QString caption = text("TestoDatatabellone", m);
             const qsizetype venue = caption.lastIndexOf(QStringLiteral(" - "));
             QVERIFY2(venue > 0, qPrintable(caption));

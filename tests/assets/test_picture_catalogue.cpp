@@ -153,7 +153,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(bool, transparent);
         QFETCH(QSize, size);
-        QCOMPARE(Pictures::resourceId(name), id);
+        QCOMPARE(Pictures::Detail::resourceId(name), id);
         const QPixmap* pm = Pictures::get(name);
         QVERIFY(pm);
         QCOMPARE(pm->size(), size);
@@ -237,7 +237,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString file =
-            dir.filePath(QString::number(Pictures::resourceId(name)) + QStringLiteral(".svg"));
+            dir.filePath(QString::number(Pictures::Detail::resourceId(name)) + QStringLiteral(".svg"));
         if (!brokenFile.isEmpty())
             writeFile(file, brokenFile);
         Pictures::Testing::setResourceRoot(dir.path());
@@ -249,7 +249,8 @@ private slots:
 
         // Once the resource is there, the next call finds it and keeps it.
         QFile::remove(file);
-        QVERIFY(QFile::copy(QStringLiteral(":/pictures/%1.svg").arg(Pictures::resourceId(name)), file));
+        QVERIFY(
+            QFile::copy(QStringLiteral(":/pictures/%1.svg").arg(Pictures::Detail::resourceId(name)), file));
         const QPixmap* found = Pictures::get(name);
         QVERIFY(found);
         QCOMPARE(Pictures::get(name), found);
@@ -269,7 +270,7 @@ private slots:
         QFETCH(QString, name);
         const int before = Pictures::Testing::readCount();
         QVERIFY(!Pictures::get(name));
-        QCOMPARE(Pictures::resourceId(name), 0);
+        QCOMPARE(Pictures::Detail::resourceId(name), 0);
         QCOMPARE(Pictures::Testing::readCount(), before);
     }
 
@@ -287,7 +288,7 @@ private slots:
         QTemporaryDir dir;
         const QSize size = Pictures::get(name)->size();
         Pictures::Testing::forget(name);
-        writeFile(dir.filePath(QString::number(Pictures::resourceId(name)) + QStringLiteral(".svg")),
+        writeFile(dir.filePath(QString::number(Pictures::Detail::resourceId(name)) + QStringLiteral(".svg")),
                   QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
                                  "<rect width=\"%1\" height=\"%2\" fill=\"#FFFFFF\"/>"
                                  "<rect width=\"%3\" height=\"%2\" fill=\"#CC0000\"/></svg>")
@@ -404,7 +405,7 @@ private slots:
         }
     }
     void groupEFace() {
-        QCOMPARE(Pictures::resourceId(QStringLiteral("EN")), 237);
+        QCOMPARE(Pictures::Detail::resourceId(QStringLiteral("EN")), 237);
         QCOMPARE(Pictures::EN(), Pictures::get(QStringLiteral("EN")));
         QVERIFY(!Pictures::get(QStringLiteral("IT")));
     }

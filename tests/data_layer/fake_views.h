@@ -53,16 +53,16 @@ private:
 
 class FakeKnockoutView : public IKnockoutView {
 public:
-    QString scoreText(Round r, int i) const override { return scores[int(r)].at(i); }
-    void setScoreText(Round r, int i, const QString& text) override {
+    QString scoreText(DatabaseLayout::Round r, int i) const override { return scores[int(r)].at(i); }
+    void setScoreText(DatabaseLayout::Round r, int i, const QString& text) override {
         scores[int(r)].at(i) = text;
         setOrder.push_back({r, i});
     }
-    QString teamCaption(Round r, int i) const override { return captions[int(r)].at(i); }
+    QString teamCaption(DatabaseLayout::Round r, int i) const override { return captions[int(r)].at(i); }
 
-    std::array<std::array<QString, 16>, kRoundCount> scores;
-    std::array<std::array<QString, 16>, kRoundCount> captions;
-    std::vector<std::pair<Round, int>> setOrder;
+    std::array<std::array<QString, 16>, DatabaseLayout::kRoundCount> scores;
+    std::array<std::array<QString, 16>, DatabaseLayout::kRoundCount> captions;
+    std::vector<std::pair<DatabaseLayout::Round, int>> setOrder;
 };
 
 class FakeStatsView : public IStatsView {

@@ -91,10 +91,10 @@ private slots:
     void onlineFile_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("path");
-        QTest::newRow("EN") << "EN"
-                            << "/zarvik/onlineupdate/db_zarvik_en.txt";
-        QTest::newRow("IT") << "IT"
-                            << "/zarvik/onlineupdate/db_zarvik_it.txt";
+        // clang-format off
+        QTest::newRow("EN") << "EN" << "/zarvik/onlineupdate/db_zarvik_en.txt";
+        QTest::newRow("IT") << "IT" << "/zarvik/onlineupdate/db_zarvik_it.txt";
+        // clang-format on
     }
 
     void onlineFile() {
@@ -108,10 +108,10 @@ private slots:
     void donationAddress_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("comment");
-        QTest::newRow("EN") << "EN"
-                            << "Your%20comment";
-        QTest::newRow("IT") << "IT"
-                            << "Commento%20su%20Zarvik";
+        // clang-format off
+        QTest::newRow("EN") << "EN" << "Your%20comment";
+        QTest::newRow("IT") << "IT" << "Commento%20su%20Zarvik";
+        // clang-format on
     }
 
     void donationAddress() {

@@ -8,25 +8,20 @@ private slots:
     void encode_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("three characters") << "abc"
-                                          << "YWJj";
-        QTest::newRow("two characters, no padding") << "ab"
-                                                    << "YWI";
-        QTest::newRow("one character, no padding") << "a"
-                                                   << "YQ";
-        QTest::newRow("four characters") << "abcd"
-                                         << "YWJjZA";
+        // clang-format off
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("three characters") << "abc" << "YWJj";
+        QTest::newRow("two characters, no padding") << "ab" << "YWI";
+        QTest::newRow("one character, no padding") << "a" << "YQ";
+        QTest::newRow("four characters") << "abcd" << "YWJjZA";
         QTest::newRow("e acute is one byte") << QString(QChar(0xE9)) << "6Q";
         QTest::newRow("code 321 keeps its low byte") << QString(QChar(321)) << "QQ";
-        QTest::newRow("A") << "A"
-                           << "QQ";
+        QTest::newRow("A") << "A" << "QQ";
         QTest::newRow("code 255") << QString(QChar(0xFF)) << "/w";
         QTest::newRow("alphabet ends") << QString::fromLatin1("\xfb\xff\xbf") << "+/+/";
-        QTest::newRow("user and password") << "guest:s3cret"
-                                           << "Z3Vlc3Q6czNjcmV0";
+        QTest::newRow("user and password") << "guest:s3cret" << "Z3Vlc3Q6czNjcmV0";
         QTest::newRow("outside the BMP counts once") << QString::fromUcs4(U"\U0001F600") << "AA";
+        // clang-format on
     }
     void encode() {
         QFETCH(QString, text);

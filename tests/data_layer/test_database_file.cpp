@@ -88,10 +88,10 @@ private slots:
     void missingFileCreatesDefault_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("English") << "EN"
-                                 << "Zarvik DB (EN).tdb";
-        QTest::newRow("Italian") << "IT"
-                                 << "Zarvik DB (ITA).tdb";
+        // clang-format off
+        QTest::newRow("English") << "EN" << "Zarvik DB (EN).tdb";
+        QTest::newRow("Italian") << "IT" << "Zarvik DB (ITA).tdb";
+        // clang-format on
     }
     void missingFileCreatesDefault() {
         QFETCH(QString, language);
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(env.path(), QDir(env.dir.path()).filePath(fileName));
         QVERIFY(env.app.Riga == env.app.righeDatabaseIniziale());
         QCOMPARE(readBytes(env.path()), DatabaseFile::serialize(env.app.righeDatabaseIniziale()));
-        QCOMPARE(readBytes(env.path()).count('\n'), kDatabaseLines);
+        QCOMPARE(readBytes(env.path()).count('\n'), DatabaseLayout::kDatabaseLines);
         QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files).size(), 1);
     }
 
@@ -135,14 +135,14 @@ private slots:
         // Saved, every file becomes 329 LF-ended lines that read back the same, line breaks inside taken out.
         QVERIFY(env.app.ScriviDatabase());
         const QByteArray saved = readBytes(env.path());
-        QCOMPARE(saved.count('\n'), kDatabaseLines);
+        QCOMPARE(saved.count('\n'), DatabaseLayout::kDatabaseLines);
         QVERIFY(!saved.contains('\r'));
         QVERIFY(!saved.startsWith("\xEF\xBB\xBF"));
         App again;
         again.dataDir = env.dir.path();
         again.NomeDB = env.app.NomeDB;
         QVERIFY(again.LeggiDatabase());
-        for (int n = 1; n <= kDatabaseLines; ++n) {
+        for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n) {
             QString expected = env.app.Riga[n];
             expected.remove(u'\r');
             expected.remove(u'\n');
@@ -165,11 +165,11 @@ private slots:
         Env env;
         writeBytes(env.path(), bytes);
         QVERIFY(env.app.LeggiDatabase());
-        for (int n = 1; n <= kDatabaseLines; ++n)
+        for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n)
             QCOMPARE(env.app.Riga[n], n <= filled ? QStringLiteral("L%1").arg(n) : QString());
         QVERIFY(env.app.ScriviDatabase());
         const QByteArray saved = readBytes(env.path());
-        QCOMPARE(saved.count('\n'), kDatabaseLines);
+        QCOMPARE(saved.count('\n'), DatabaseLayout::kDatabaseLines);
         QVERIFY(saved.endsWith(filled >= 329 ? QByteArray("L329\n") : QByteArray("\n\n")));
         QVERIFY(!saved.contains("L330"));
     }
@@ -241,6 +241,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
         const QString bom = QString(QChar(0xFEFF));
+        // clang-format off
         QTest::newRow("UTF-8 lines beside a Latin-1 line")
             << QByteArray("Deutschl\xC3\xA4nd\nCaf\xE9\nM\xC3\xBCller\n")
             << QStringList{QString::fromUtf8("Deutschländ"), QString::fromUtf8("Café"),
@@ -251,20 +252,19 @@ private slots:
                            QString::fromUtf8("Müller")};
         QTest::newRow("Latin-1 first, UTF-8 after")
             << QByteArray("\xE0\n\xC3\xA0\n") << QStringList{QString::fromUtf8("à"), QString::fromUtf8("à")};
-        QTest::newRow("U+FEFF at the start of a line") << QByteArray("a\n\xEF\xBB\xBF"
-                                                                     "b\n")
-                                                       << QStringList{QStringLiteral("a"), bom + u'b'};
-        QTest::newRow("U+FEFF alone on a line") << QByteArray("a\n\xEF\xBB\xBF\nc\n")
-                                                << QStringList{QStringLiteral("a"), bom, QStringLiteral("c")};
-        QTest::newRow("file's BOM, then U+FEFF") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
-                                                               "a\n")
-                                                 << QStringList{bom + u'a'};
-        QTest::newRow("U+FEFF inside a line") << QByteArray("a\xEF\xBB\xBF"
-                                                            "b\n")
-                                              << QStringList{u'a' + bom + u'b'};
+        QTest::newRow("U+FEFF at the start of a line")
+            << QByteArray("a\n\xEF\xBB\xBF" "b\n") << QStringList{QStringLiteral("a"), bom + u'b'};
+        QTest::newRow("U+FEFF alone on a line")
+            << QByteArray("a\n\xEF\xBB\xBF\nc\n")
+            << QStringList{QStringLiteral("a"), bom, QStringLiteral("c")};
+        QTest::newRow("file's BOM, then U+FEFF")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\n") << QStringList{bom + u'a'};
+        QTest::newRow("U+FEFF inside a line")
+            << QByteArray("a\xEF\xBB\xBF" "b\n") << QStringList{u'a' + bom + u'b'};
         QTest::newRow("BOM bytes in a Latin-1 line")
             << QByteArray("x\n\xEF\xBB\xBF\xE9\n")
             << QStringList{QStringLiteral("x"), QString::fromLatin1("\xEF\xBB\xBF\xE9")};
+        // clang-format on
     }
     void eachLineKeepsItsCharacters() {
         QFETCH(QByteArray, bytes);
@@ -292,7 +292,7 @@ private slots:
         writeBytes(env.path(), bytes);
         QVERIFY(env.app.LeggiDatabase());
         QVERIFY(env.app.ScriviDatabase());
-        QCOMPARE(readBytes(env.path()).count('\n'), kDatabaseLines);
+        QCOMPARE(readBytes(env.path()).count('\n'), DatabaseLayout::kDatabaseLines);
     }
 
     void unreadableFile_data() {
@@ -528,7 +528,7 @@ private slots:
         env.app.GruppoAttivo = 2;
         QVERIFY(env.app.ComandoSalva());
         const QByteArray saved = readBytes(env.path());
-        QCOMPARE(saved.count('\n'), kDatabaseLines);
+        QCOMPARE(saved.count('\n'), DatabaseLayout::kDatabaseLines);
         QVERIFY(!saved.contains('\r'));
         QVERIFY(env.app.LeggiDatabase());
         QCOMPARE(env.app.Riga[6], QStringLiteral("Germany"));
@@ -611,7 +611,7 @@ private slots:
         group.risultati[0] = QStringLiteral("02");
         group.risultati[1] = QStringLiteral("-1");
         group.selected[0] = 1;
-        knockout.scores[int(Round::Finale)][1] = QStringLiteral("3");
+        knockout.scores[int(DatabaseLayout::Round::Finale)][1] = QStringLiteral("3");
         env.app.TimeZoneSecondsDiff = 7200;
         env.app.ProxyServer = QStringLiteral("proxyhost:8080");
         env.app.ProxyUserName = QStringLiteral("guest");
@@ -634,7 +634,7 @@ private slots:
         QCOMPARE(reread.Riga[71], QStringLiteral("1"));
         QCOMPARE(reread.Riga[264], QStringLiteral("Argentina"));
         QCOMPARE(reread.Riga[329], QStringLiteral("3"));
-        QCOMPARE(readBytes(env.path()).count('\n'), kDatabaseLines);
+        QCOMPARE(readBytes(env.path()).count('\n'), DatabaseLayout::kDatabaseLines);
     }
 
     void passwordGoesToTheStore_data() {
@@ -827,7 +827,7 @@ private slots:
             QCOMPARE(env.store.entries.value(env.app.proxyPasswordKey()), password);
             // Rewritten at once: the password has left the disk.
             QVERIFY(!readBytes(env.path()).contains(FunctionModule::Base64(password).toLatin1()));
-            QCOMPARE(readBytes(env.path()).count('\n'), kDatabaseLines);
+            QCOMPARE(readBytes(env.path()).count('\n'), DatabaseLayout::kDatabaseLines);
         } else {
             // Nowhere else to keep it: the old file stays as it was until the next save.
             QCOMPARE(readBytes(env.path()), legacyFile);

@@ -166,7 +166,7 @@ private slots:
         App app;
         app.Open(QStringLiteral("FR"));
         const DatabaseLines lines = app.righeDatabaseIniziale();
-        for (int n = 0; n <= kDatabaseLines; ++n)
+        for (int n = 0; n <= DatabaseLayout::kDatabaseLines; ++n)
             QVERIFY(lines[n].isEmpty());
     }
 };

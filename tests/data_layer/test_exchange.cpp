@@ -24,18 +24,21 @@ class TestExchange : public QObject {
 private slots:
     void loadGroupB() {
         Fixture f;
-        for (int n = 36; n <= 65; ++n)
+        for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n)
             f.app.Riga[n] = QStringLiteral("line %1").arg(n);
         f.app.LeggiDatiGruppo(2);
-        QCOMPARE(f.group.testi[0], QStringLiteral("line 36"));
-        QCOMPARE(f.group.testi[1], QStringLiteral("line 37"));
-        QCOMPARE(f.group.testi[17], QStringLiteral("line 63"));
-        QCOMPARE(f.group.risultati[0], QStringLiteral("line 39"));
-        QCOMPARE(f.group.risultati[11], QStringLiteral("line 65"));
+        // Group B's lines, match by match: kick-off, team 1, team 2, goals 1, goals 2.
+        const int lines[6][5] = {
+            {36, 37, 38, 39, 40}, {41, 42, 43, 44, 45}, {46, 47, 48, 49, 50},
+            {51, 52, 53, 54, 55}, {56, 57, 58, 59, 60}, {61, 62, 63, 64, 65},
+        };
+        auto text = [](int line) { return QStringLiteral("line %1").arg(line); };
         for (int m = 0; m < 6; ++m) {
-            const int b = 36 + 5 * m;
-            QCOMPARE(f.group.testi[3 * m], f.app.Riga[b]);
-            QCOMPARE(f.group.risultati[2 * m + 1], f.app.Riga[b + 4]);
+            QCOMPARE(f.group.testi[3 * m], text(lines[m][0]));
+            QCOMPARE(f.group.testi[3 * m + 1], text(lines[m][1]));
+            QCOMPARE(f.group.testi[3 * m + 2], text(lines[m][2]));
+            QCOMPARE(f.group.risultati[2 * m], text(lines[m][3]));
+            QCOMPARE(f.group.risultati[2 * m + 1], text(lines[m][4]));
         }
         QCOMPARE(f.app.DatiModificati, false);
         QCOMPARE(f.app.DisabilitaSensibilitaMenuQualifiche, false);
@@ -60,8 +63,10 @@ private slots:
         QFETCH(QStringList, stored);
         QFETCH(QStringList, shown);
         Fixture f;
+        // Group A's four place lines.
+        const int placeLines[4] = {254, 255, 256, 257};
         for (int p = 0; p < 4; ++p)
-            f.app.Riga[254 + p] = stored[p];
+            f.app.Riga[placeLines[p]] = stored[p];
         f.app.LeggiDatiGruppo(1);
         const QStringList rows = {"(not fixed)", "Germany", "Costa Rica", "Poland", "Ecuador"};
         for (int p = 0; p < 4; ++p) {
@@ -78,38 +83,31 @@ private slots:
         f.app.TabelloneDaAggiornare = f.app.AlberoTabelloneDaAggiornare = f.app.StatisticheDaAggiornare = false;
         f.app.AggiornaDatiGruppo(1);
         for (int p = 0; p < 4; ++p)
-            QCOMPARE(f.app.Riga[254 + p], shown[p]);
+            QCOMPARE(f.app.Riga[placeLines[p]], shown[p]);
         // A place written back other than it stood is a changed place: the bracket is seeded again and
         // the statistics counted again.
         const bool rewritten = stored != shown;
         QCOMPARE(f.app.TabelloneDaAggiornare, rewritten);
         QCOMPARE(f.app.AlberoTabelloneDaAggiornare, rewritten);
         QCOMPARE(f.app.StatisticheDaAggiornare, rewritten);
-        for (int m = 0; m < 6; ++m) {
-            for (int k = 0; k < 3; ++k)
-                QCOMPARE(f.app.Riga[5 + 5 * m + k], before[5 + 5 * m + k]);
-        }
+        // Group A's kick-off and team lines.
+        for (int line : {5, 6, 7, 10, 11, 12, 15, 16, 17, 20, 21, 22, 25, 26, 27, 30, 31, 32})
+            QCOMPARE(f.app.Riga[line], before[line]);
     }
 
     void goalNormalForm_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("leading zero") << "03"
-                                      << "3";
-        QTest::newRow("negative") << "-2"
-                                  << "2";
-        QTest::newRow("letters") << "abc"
-                                 << "0";
-        QTest::newRow("fraction") << "1.5"
-                                  << "1.5";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("plus sign") << "+2"
-                                   << "2";
-        QTest::newRow("huge") << "99999999999999999999"
-                              << "100000000000000000000";
-        QTest::newRow("decimal that a sum of digits misses") << "0.3"
-                                                             << "0.3";
+        // clang-format off
+        QTest::newRow("leading zero") << "03" << "3";
+        QTest::newRow("negative") << "-2" << "2";
+        QTest::newRow("letters") << "abc" << "0";
+        QTest::newRow("fraction") << "1.5" << "1.5";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plus sign") << "+2" << "2";
+        QTest::newRow("huge") << "99999999999999999999" << "100000000000000000000";
+        QTest::newRow("decimal that a sum of digits misses") << "0.3" << "0.3";
+        // clang-format on
     }
     void goalNormalForm() {
         QFETCH(QString, typed);
@@ -122,8 +120,8 @@ private slots:
         QCOMPARE(f.app.Riga[225], stored);
         QCOMPARE(f.app.Riga[251], stored);
 
-        f.knockout.scores[int(Round::Ottavi)][0] = typed;
-        f.knockout.scores[int(Round::Finale)][1] = typed;
+        f.knockout.scores[int(DatabaseLayout::Round::Ottavi)][0] = typed;
+        f.knockout.scores[int(DatabaseLayout::Round::Finale)][1] = typed;
         f.app.AggiornaRisultatiTabellone();
         QCOMPARE(f.app.Riga[294], stored);
         QCOMPARE(f.app.Riga[329], stored);
@@ -151,34 +149,39 @@ private slots:
 
     void knockoutRoundTrip() {
         Fixture f;
-        QStringList expectedOrder;
-        for (int r = 0; r < kRoundCount; ++r) {
-            const Round round = static_cast<Round>(r);
-            for (int i = 0; i < roundFieldCount(round); ++i) {
-                const int line = DatabaseLayout::goalLine(round, i);
-                f.app.Riga[line] = QString::number(line);
-                expectedOrder << QStringLiteral("%1/%2").arg(r).arg(i);
-            }
-        }
+        for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n)
+            f.app.Riga[n] = QString::number(n);
+        // Each round's first and last goal line, in database order.
+        const struct {
+            DatabaseLayout::Round round;
+            int first, last;
+        } rounds[] = {{DatabaseLayout::Round::Ottavi, 294, 309},
+                      {DatabaseLayout::Round::Quarti, 311, 318},
+                      {DatabaseLayout::Round::SemiFinali, 320, 323},
+                      {DatabaseLayout::Round::Terzo, 325, 326},
+                      {DatabaseLayout::Round::Finale, 328, 329}};
         f.app.SospendiSensibilitaTabellone = true;
         f.app.LeggiRisultatiTabellone();
         f.app.SospendiSensibilitaTabellone = false;
+        QStringList expectedOrder;
+        for (const auto& r : rounds) {
+            const auto& shown = f.knockout.scores[int(r.round)];
+            for (int i = 0; i <= r.last - r.first; ++i) {
+                QCOMPARE(shown[i], QString::number(r.first + i));
+                expectedOrder << QStringLiteral("%1/%2").arg(int(r.round)).arg(i);
+            }
+        }
         QStringList order;
         for (const auto& [round, i] : f.knockout.setOrder)
             order << QStringLiteral("%1/%2").arg(int(round)).arg(i);
         QCOMPARE(order, expectedOrder);
-        QCOMPARE(f.knockout.scores[int(Round::Ottavi)][15], QStringLiteral("309"));
-        QCOMPARE(f.knockout.scores[int(Round::Quarti)][0], QStringLiteral("311"));
-        QCOMPARE(f.knockout.scores[int(Round::SemiFinali)][3], QStringLiteral("323"));
-        QCOMPARE(f.knockout.scores[int(Round::Terzo)][1], QStringLiteral("326"));
-        QCOMPARE(f.knockout.scores[int(Round::Finale)][0], QStringLiteral("328"));
 
         // Labels between the rounds are never written.
-        f.knockout.scores[int(Round::Quarti)][7] = QStringLiteral("-4");
+        f.knockout.scores[int(DatabaseLayout::Round::Quarti)][7] = QStringLiteral("-4");
         f.app.AggiornaRisultatiTabellone();
         QCOMPARE(f.app.Riga[318], QStringLiteral("4"));
         for (int label : {293, 310, 319, 324, 327})
-            QCOMPARE(f.app.Riga[label], f.app.righeDatabaseIniziale()[label]);
+            QCOMPARE(f.app.Riga[label], QString::number(label));
         QCOMPARE(f.app.DatiModificati, false);
     }
 

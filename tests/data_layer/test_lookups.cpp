@@ -10,96 +10,38 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("EN Korea Republic") << "EN"
-                                           << "Korea Republic"
-                                           << "SouthKorea";
-        QTest::newRow("EN usa in lower case") << "EN"
-                                              << "usa"
-                                              << "UnitedStates";
-        QTest::newRow("EN Italian name") << "EN"
-                                         << "Corea del Sud"
-                                         << "";
-        QTest::newRow("EN placeholder") << "EN"
-                                        << "(not fixed)"
-                                        << "";
-        QTest::newRow("EN empty") << "EN"
-                                  << ""
-                                  << "";
-        QTest::newRow("EN draw") << "EN"
-                                 << "draws ?!!!"
-                                 << "BandieraAlert";
-        QTest::newRow("EN draw in capitals") << "EN"
-                                             << "DRAWS ?!!!"
-                                             << "BandieraAlert";
-        QTest::newRow("EN Italian draw") << "EN"
-                                         << "pareggio ?!!!"
-                                         << "";
-        QTest::newRow("EN Belgium, not in the fixtures") << "EN"
-                                                         << "Belgium"
-                                                         << "Belgium";
-        QTest::newRow("EN Ireland") << "EN"
-                                    << "Rep. of Ireland"
-                                    << "Ireland";
-        QTest::newRow("EN Trinidad") << "EN"
-                                     << "Trinidad Tobago"
-                                     << "Trinidadtobago";
-        QTest::newRow("EN Ivory Coast") << "EN"
-                                        << "Cote d'Ivoire"
-                                        << "CotedIvoire";
-        QTest::newRow("EN Netherlands") << "EN"
-                                        << "Netherlands"
-                                        << "Netherlands";
-        QTest::newRow("EN Serbia") << "EN"
-                                   << "Serbia Montenegro"
-                                   << "SerbiaMontenegro";
-        QTest::newRow("EN South Africa") << "EN"
-                                         << "South Africa"
-                                         << "SouthAfrica";
-        QTest::newRow("EN Czech Republic") << "EN"
-                                           << "Czech Republic"
-                                           << "CzechRepublic";
-        QTest::newRow("EN Saudi Arabia") << "EN"
-                                         << "Saudi Arabia"
-                                         << "SaudiArabia";
-        QTest::newRow("EN trailing blank") << "EN"
-                                           << "Italy "
-                                           << "";
-        QTest::newRow("IT Olanda") << "IT"
-                                   << "Olanda"
-                                   << "Netherlands";
-        QTest::newRow("IT draw") << "IT"
-                                 << "pareggio ?!!!"
-                                 << "BandieraAlert";
-        QTest::newRow("IT English name") << "IT"
-                                         << "Netherlands"
-                                         << "";
-        QTest::newRow("IT English draw") << "IT"
-                                         << "draws ?!!!"
-                                         << "";
-        QTest::newRow("IT placeholder") << "IT"
-                                        << "(da stabilire)"
-                                        << "";
-        QTest::newRow("IT Corea del Sud") << "IT"
-                                          << "Corea del Sud"
-                                          << "SouthKorea";
-        QTest::newRow("IT Costa d'Avorio") << "IT"
-                                           << "Costa d'Avorio"
-                                           << "CotedIvoire";
-        QTest::newRow("IT Irlanda") << "IT"
-                                    << "Irlanda"
-                                    << "Ireland";
-        QTest::newRow("IT Sudafrica") << "IT"
-                                      << "Sudafrica"
-                                      << "SouthAfrica";
-        QTest::newRow("IT Turchia") << "IT"
-                                    << "turchia"
-                                    << "Turkey";
-        QTest::newRow("IT same in both") << "IT"
-                                         << "Costa Rica"
-                                         << "CostaRica";
-        QTest::newRow("other language") << "FR"
-                                        << "Italy"
-                                        << "";
+        // clang-format off
+        QTest::newRow("EN Korea Republic") << "EN" << "Korea Republic" << "SouthKorea";
+        QTest::newRow("EN usa in lower case") << "EN" << "usa" << "UnitedStates";
+        QTest::newRow("EN Italian name") << "EN" << "Corea del Sud" << "";
+        QTest::newRow("EN placeholder") << "EN" << "(not fixed)" << "";
+        QTest::newRow("EN empty") << "EN" << "" << "";
+        QTest::newRow("EN draw") << "EN" << "draws ?!!!" << "BandieraAlert";
+        QTest::newRow("EN draw in capitals") << "EN" << "DRAWS ?!!!" << "BandieraAlert";
+        QTest::newRow("EN Italian draw") << "EN" << "pareggio ?!!!" << "";
+        QTest::newRow("EN Belgium, not in the fixtures") << "EN" << "Belgium" << "Belgium";
+        QTest::newRow("EN Ireland") << "EN" << "Rep. of Ireland" << "Ireland";
+        QTest::newRow("EN Trinidad") << "EN" << "Trinidad Tobago" << "Trinidadtobago";
+        QTest::newRow("EN Ivory Coast") << "EN" << "Cote d'Ivoire" << "CotedIvoire";
+        QTest::newRow("EN Netherlands") << "EN" << "Netherlands" << "Netherlands";
+        QTest::newRow("EN Serbia") << "EN" << "Serbia Montenegro" << "SerbiaMontenegro";
+        QTest::newRow("EN South Africa") << "EN" << "South Africa" << "SouthAfrica";
+        QTest::newRow("EN Czech Republic") << "EN" << "Czech Republic" << "CzechRepublic";
+        QTest::newRow("EN Saudi Arabia") << "EN" << "Saudi Arabia" << "SaudiArabia";
+        QTest::newRow("EN trailing blank") << "EN" << "Italy " << "";
+        QTest::newRow("IT Olanda") << "IT" << "Olanda" << "Netherlands";
+        QTest::newRow("IT draw") << "IT" << "pareggio ?!!!" << "BandieraAlert";
+        QTest::newRow("IT English name") << "IT" << "Netherlands" << "";
+        QTest::newRow("IT English draw") << "IT" << "draws ?!!!" << "";
+        QTest::newRow("IT placeholder") << "IT" << "(da stabilire)" << "";
+        QTest::newRow("IT Corea del Sud") << "IT" << "Corea del Sud" << "SouthKorea";
+        QTest::newRow("IT Costa d'Avorio") << "IT" << "Costa d'Avorio" << "CotedIvoire";
+        QTest::newRow("IT Irlanda") << "IT" << "Irlanda" << "Ireland";
+        QTest::newRow("IT Sudafrica") << "IT" << "Sudafrica" << "SouthAfrica";
+        QTest::newRow("IT Turchia") << "IT" << "turchia" << "Turkey";
+        QTest::newRow("IT same in both") << "IT" << "Costa Rica" << "CostaRica";
+        QTest::newRow("other language") << "FR" << "Italy" << "";
+        // clang-format on
     }
     void flag() {
         QFETCH(QString, language);

@@ -176,14 +176,14 @@ private slots:
         // Group A match 2: Germany 2 Poland 0; the final: Germany against Spain 1-1.
         app.Riga[18] = QStringLiteral("2");
         app.Riga[19] = QStringLiteral("0");
-        knockout.captions[int(Round::Finale)][0] = QStringLiteral("germany");
-        knockout.captions[int(Round::Finale)][1] = QStringLiteral("Spain");
-        knockout.scores[int(Round::Finale)][0] = QStringLiteral("1");
-        knockout.scores[int(Round::Finale)][1] = QStringLiteral("1");
-        knockout.captions[int(Round::Terzo)][0] = QStringLiteral("Poland");
-        knockout.captions[int(Round::Terzo)][1] = QStringLiteral("(not fixed)");
-        knockout.scores[int(Round::Terzo)][0] = QStringLiteral("3");
-        knockout.scores[int(Round::Terzo)][1] = QStringLiteral("0");
+        knockout.captions[int(DatabaseLayout::Round::Finale)][0] = QStringLiteral("germany");
+        knockout.captions[int(DatabaseLayout::Round::Finale)][1] = QStringLiteral("Spain");
+        knockout.scores[int(DatabaseLayout::Round::Finale)][0] = QStringLiteral("1");
+        knockout.scores[int(DatabaseLayout::Round::Finale)][1] = QStringLiteral("1");
+        knockout.captions[int(DatabaseLayout::Round::Terzo)][0] = QStringLiteral("Poland");
+        knockout.captions[int(DatabaseLayout::Round::Terzo)][1] = QStringLiteral("(not fixed)");
+        knockout.scores[int(DatabaseLayout::Round::Terzo)][0] = QStringLiteral("3");
+        knockout.scores[int(DatabaseLayout::Round::Terzo)][1] = QStringLiteral("0");
 
         app.CalcolaStatistiche(statisticsSnapshot(app, 0));
         QCOMPARE(stats.cellWrites, kStatRows * kStatColumnCount);

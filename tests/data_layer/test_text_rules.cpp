@@ -141,31 +141,21 @@ private slots:
     void goalNormalForm_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("leading zero") << "03"
-                                      << "3";
-        QTest::newRow("negative") << "-2"
-                                  << "2";
-        QTest::newRow("letters") << "x"
-                                 << "0";
-        QTest::newRow("fraction") << "1.5"
-                                  << "1.5";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("twenty digits") << "12345678901234567890"
-                                       << "12345678901234567000";
-        QTest::newRow("0.3") << "0.3"
-                             << "0.3";
-        QTest::newRow("1.7") << "1.7"
-                             << "1.7";
-        QTest::newRow("0.30000000000000004") << "0.30000000000000004"
-                                             << "0.30000000000000004";
-        QTest::newRow("more digits than a double holds") << "0.300000000000000001"
-                                                         << "0.3";
-        QTest::newRow("negative zero") << "-0"
-                                       << "0";
-        QTest::newRow("exponent is text") << "1e20"
-                                          << "1";
+        // clang-format off
+        QTest::newRow("leading zero") << "03" << "3";
+        QTest::newRow("negative") << "-2" << "2";
+        QTest::newRow("letters") << "x" << "0";
+        QTest::newRow("fraction") << "1.5" << "1.5";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("twenty digits") << "12345678901234567890" << "12345678901234567000";
+        QTest::newRow("0.3") << "0.3" << "0.3";
+        QTest::newRow("1.7") << "1.7" << "1.7";
+        QTest::newRow("0.30000000000000004") << "0.30000000000000004" << "0.30000000000000004";
+        QTest::newRow("more digits than a double holds") << "0.300000000000000001" << "0.3";
+        QTest::newRow("negative zero") << "-0" << "0";
+        QTest::newRow("exponent is text") << "1e20" << "1";
         QTest::newRow("beyond a double") << QStringLiteral("-1") + repeated('0', 400) << kDblMaxText;
+        // clang-format on
     }
     void goalNormalForm() {
         QFETCH(QString, text);

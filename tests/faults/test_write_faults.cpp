@@ -288,7 +288,7 @@ void TestWriteFaults::killedWhileSaving() {
     const auto leftovers = [&] {
         QStringList found;
         for (const QString& entry : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
-            if (AtomicFile::isLeftoverName(entry, kDatabaseName))
+            if (AtomicFile::Detail::isLeftoverName(entry, kDatabaseName))
                 found.append(entry);
         return found;
     };
@@ -578,7 +578,7 @@ void TestWriteFaults::linkedDatabaseLeftovers() {
     const QString leftover = left.first();
     QCOMPARE(bytesOf(QDir(elsewhere).filePath(leftover)),
              DatabaseFile::serialize(FaultLines::loopContent(0)));
-    QVERIFY(AtomicFile::isLeftoverName(leftover, targetName));
+    QVERIFY(AtomicFile::Detail::isLeftoverName(leftover, targetName));
 
     // Names that differ from it by a letter are no save's: a letter no save uses, one letter less, a
     // stem one character shorter.

@@ -52,19 +52,17 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QStringList>("chain");
-        QTest::newRow("save prompt") << "FinestraRegistra"
-                                     << "BottoneSi"
-                                     << QStringList{"BottoneNo", "BottoneAnnulla", "BottoneSi"};
-        QTest::newRow("online update") << "FinestraAggiornaDB"
-                                       << "BottoneOK" << QStringList{"BottoneAnnulla", "BottoneOK"};
-        QTest::newRow("time zone") << "FinestraImpostaFuso"
-                                   << "EditFieldDiff"
-                                   << QStringList{"MenuTimeZones", "BottoneCalcola", "EditFieldDiff",
-                                                  "BottoneAnnulla", "BottoneOK"};
-        QTest::newRow("proxy") << "FinestraProxy"
-                               << "ProxyChk"
-                               << QStringList{"ProxyChk",      "ProxyField",     "UsernameField",
-                                              "PasswordField", "BottoneAnnulla", "BottoneSi"};
+        // clang-format off
+        QTest::newRow("save prompt") << "FinestraRegistra" << "BottoneSi"
+            << QStringList{"BottoneNo", "BottoneAnnulla", "BottoneSi"};
+        QTest::newRow("online update") << "FinestraAggiornaDB" << "BottoneOK"
+            << QStringList{"BottoneAnnulla", "BottoneOK"};
+        QTest::newRow("time zone") << "FinestraImpostaFuso" << "EditFieldDiff"
+            << QStringList{"MenuTimeZones", "BottoneCalcola", "EditFieldDiff", "BottoneAnnulla", "BottoneOK"};
+        QTest::newRow("proxy") << "FinestraProxy" << "ProxyChk"
+            << QStringList{"ProxyChk", "ProxyField", "UsernameField", "PasswordField", "BottoneAnnulla",
+                           "BottoneSi"};
+        // clang-format on
     }
     void dialogTabChain() {
         QFETCH(QString, dialog);

@@ -70,6 +70,39 @@ QString key(const QString& name, int index) {
     return controlKey(name, index);
 }
 
+// The event as a handler's name spells it: Window1::<Control>_<Event>.
+QString eventName(Event e) {
+    switch (e) {
+    case Event::Open:
+        return QStringLiteral("Open");
+    case Event::Change:
+        return QStringLiteral("Change");
+    case Event::Paint:
+        return QStringLiteral("Paint");
+    case Event::MouseDown:
+        return QStringLiteral("MouseDown");
+    case Event::MouseUp:
+        return QStringLiteral("MouseUp");
+    case Event::GotFocus:
+        return QStringLiteral("GotFocus");
+    case Event::KeyDown:
+        return QStringLiteral("KeyDown");
+    case Event::TextChange:
+        return QStringLiteral("TextChange");
+    case Event::Action:
+        return QStringLiteral("Action");
+    case Event::CompareRows:
+        return QStringLiteral("CompareRows");
+    case Event::CellTextPaint:
+        return QStringLiteral("CellTextPaint");
+    case Event::CellClick:
+        return QStringLiteral("CellClick");
+    case Event::CellBackgroundPaint:
+        return QStringLiteral("CellBackgroundPaint");
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestMainWindowLayout : public QObject {
@@ -999,11 +1032,11 @@ private slots:
         QCOMPARE(trace, (Trace{{QStringLiteral("TabPanel1_Change"), -1}}));
 
         // The same text again still fires the change handler.
-        w->setScoreText(Round::Quarti, 5, QStringLiteral("2"));
+        w->setScoreText(DatabaseLayout::Round::Quarti, 5, QStringLiteral("2"));
         trace.clear();
-        w->setScoreText(Round::Quarti, 5, QStringLiteral("2"));
+        w->setScoreText(DatabaseLayout::Round::Quarti, 5, QStringLiteral("2"));
         QCOMPARE(trace, (Trace{{QStringLiteral("RisultatoQuarti_TextChange"), 5}}));
-        QCOMPARE(w->scoreText(Round::Quarti, 5), QStringLiteral("2"));
+        QCOMPARE(w->scoreText(DatabaseLayout::Round::Quarti, 5), QStringLiteral("2"));
         trace.clear();
         setControlText(w->control(QStringLiteral("CampoDiffFuso"), 1), QStringLiteral("-10"));
         // The other hours field mirrors the text; its own handler runs and returns at once.
@@ -1069,10 +1102,10 @@ private slots:
         w->setRisultato(11, QStringLiteral("3"));
         QCOMPARE(w->risultato(11), QStringLiteral("3"));
         setControlText(w->control(QStringLiteral("SemifinaleSquadra"), 3), QStringLiteral("Italia"));
-        QCOMPARE(w->teamCaption(Round::SemiFinali, 3), QStringLiteral("Italia"));
-        w->setScoreText(Round::Finale, 1, QStringLiteral("5"));
+        QCOMPARE(w->teamCaption(DatabaseLayout::Round::SemiFinali, 3), QStringLiteral("Italia"));
+        w->setScoreText(DatabaseLayout::Round::Finale, 1, QStringLiteral("5"));
         QCOMPARE(controlText(w->control(QStringLiteral("RisultatoFinale"), 1)), QStringLiteral("5"));
-        w->setScoreText(Round::Terzo, 0, QStringLiteral("1"));
+        w->setScoreText(DatabaseLayout::Round::Terzo, 0, QStringLiteral("1"));
         QCOMPARE(controlText(w->control(QStringLiteral("RisultatoTerzo"), 0)), QStringLiteral("1"));
         w->setTeamName(31, QStringLiteral("Ucraina"));
         QCOMPARE(controlText(w->control(QStringLiteral("TestoSquadraStat"), 31)), QStringLiteral("Ucraina"));

@@ -78,7 +78,7 @@ class TestOnlineDialogs : public QObject, protected MainWindowFixture {
     }
     static QByteArray fileBytes(const DatabaseLines& lines) {
         QStringList out;
-        for (int i = 1; i <= kDatabaseLines; ++i)
+        for (int i = 1; i <= DatabaseLayout::kDatabaseLines; ++i)
             out << lines[i];
         return (out.join(u'\n') + u'\n').toUtf8();
     }
@@ -232,7 +232,7 @@ private slots:
         m_app->TimeZoneSecondsDiff = 3600;
 
         DatabaseLines lines = onlineLines();
-        for (int i = 4; i <= kDatabaseLines; ++i)
+        for (int i = 4; i <= DatabaseLayout::kDatabaseLines; ++i)
             if (lines[i] == oldName)
                 lines[i] = newName;
         lines[5] = QStringLiteral("Friday 9 June 2006 - Time 21,00 - Munich");
@@ -289,16 +289,17 @@ private slots:
         kind->setCurrentIndex(1);
         QTRY_VERIFY_WITH_TIMEOUT(c("TastoEsportaTXT")->isEnabled(), kWait);
 
-        using namespace DatabaseLayout;
         DatabaseLines lines = onlineLines();
-        for (int g = 1; g <= kGroupCount; ++g)
+        for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g)
             for (int p = 0; p < 4; ++p)
-                lines[placeLine(g, p)] = lines[teamLine(g, p)];
-        lines[placeLine(1, 0)] = QStringLiteral("Italy");
-        QCOMPARE(lines[placeLine(5, 0)], QStringLiteral("Italy"));
-        for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
-            for (int i = 0; i < roundFieldCount(r); ++i)
-                lines[goalLine(r, i)] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
+                lines[DatabaseLayout::placeLine(g, p)] = lines[DatabaseLayout::teamLine(g, p)];
+        lines[DatabaseLayout::placeLine(1, 0)] = QStringLiteral("Italy");
+        QCOMPARE(lines[DatabaseLayout::placeLine(5, 0)], QStringLiteral("Italy"));
+        for (const DatabaseLayout::Round r :
+             {DatabaseLayout::Round::Ottavi, DatabaseLayout::Round::Quarti, DatabaseLayout::Round::SemiFinali,
+              DatabaseLayout::Round::Terzo, DatabaseLayout::Round::Finale})
+            for (int i = 0; i < DatabaseLayout::roundFieldCount(r); ++i)
+                lines[DatabaseLayout::goalLine(r, i)] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
         m_server->response = httpResponse(200, fileBytes(lines));
         QPointer<FinestraAggiornaDB> d = startUpdate();
         QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), kWait);
@@ -306,7 +307,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(c("TastoEsportaTXT")->isEnabled(), kWait);
         QCOMPARE(kind->listIndex(), 1);
         QCOMPARE(text("TestoSquadraStat", 16), QStringLiteral("Italy"));
-        QCOMPARE(m_app->Riga[placeLine(1, 0)], m_app->DaStabilireTxt);
+        QCOMPARE(m_app->Riga[DatabaseLayout::placeLine(1, 0)], m_app->DaStabilireTxt);
         QCOMPARE(text("OttaviSquadra", 0), m_app->DaStabilireTxt);
         QCOMPARE(text("TestoGiocateStat", 16), QStringLiteral("2"));
         QCOMPARE(text("TestoVittorieStat", 16), QStringLiteral("2"));

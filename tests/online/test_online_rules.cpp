@@ -270,8 +270,8 @@ void TestOnlineRules::version() {
     QFETCH(QString, online);
     QFETCH(double, number);
     QFETCH(bool, newer);
-    QCOMPARE(OnlineRules::versionNumber(online), number);
-    QCOMPARE(OnlineRules::isNewerVersion(QStringLiteral("1.2"), online), newer);
+    QCOMPARE(OnlineRules::Detail::versionNumber(online), number);
+    QCOMPARE(OnlineRules::Detail::isNewerVersion(QStringLiteral("1.2"), online), newer);
     const auto offer = OnlineRules::newVersionOffer(
         QStringLiteral("http://www.zarvik.example/get/<->") + online + QStringLiteral("<->zarvikonlinedb"),
         QStringLiteral("1.2"), QStringLiteral("v *VERSIONNUMBER*"));

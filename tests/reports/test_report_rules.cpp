@@ -58,88 +58,56 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("schedule");
         QTest::addColumn<QString>("venue");
-        const QString munich = QStringLiteral("Friday 9 June 2006 - Time 18,00 - Munich");
-        QTest::newRow("no difference") << munich << 0.0 << "2006-06-09 18:00:00"
-                                       << "09/06/2006 - 18:00 - Munich"
-                                       << "09/06/06 - 18:00"
-                                       << "Munich";
-        QTest::newRow("minus six") << munich << -6.0 << "2006-06-09 12:00:00"
-                                   << "09/06/2006 - 12:00 - Munich"
-                                   << "09/06/06 - 12:00"
-                                   << "Munich";
-        QTest::newRow("plus five, next day")
-            << "Wednesday 14 June 2006 - Time 21,00 - Dortmund" << 5.0 << "2006-06-15 02:00:00"
-            << "15/06/2006 - 02:00 - Dortmund"
-            << "15/06/06 - 02:00"
-            << "Dortmund";
-        QTest::newRow("half hour") << munich << 5.5 << "2006-06-09 23:30:00"
-                                   << "09/06/2006 - 23:30 - Munich"
-                                   << "09/06/06 - 23:30"
-                                   << "Munich";
-        QTest::newRow("negative quarter") << munich << -0.25 << "2006-06-09 17:45:00"
-                                          << "09/06/2006 - 17:45 - Munich"
-                                          << "09/06/06 - 17:45"
-                                          << "Munich";
-        QTest::newRow("minus nineteen, day before") << munich << -19.0 << "2006-06-08 23:00:00"
-                                                    << "08/06/2006 - 23:00 - Munich"
-                                                    << "08/06/06 - 23:00"
-                                                    << "Munich";
-        QTest::newRow("month carry") << "Friday 30 June 2006 - Time 21,00 - Berlin" << 3.0
-                                     << "2006-07-01 00:00:00"
-                                     << "01/07/2006 - 00:00 - Berlin"
-                                     << "01/07/06 - 00:00"
-                                     << "Berlin";
-        QTest::newRow("month carry back")
-            << "Saturday 1 July 2006 - Time 17,00 - Hamburg" << -18.0 << "2006-06-30 23:00:00"
-            << "30/06/2006 - 23:00 - Hamburg"
-            << "30/06/06 - 23:00"
-            << "Hamburg";
-        QTest::newRow("year carry") << "Sunday 31 December 2006 - Time 22,00 - Kaiserslautern" << 2.5
-                                    << "2007-01-01 00:30:00"
-                                    << "01/01/2007 - 00:30 - Kaiserslautern"
-                                    << "01/01/2007 - 00:30"
-                                    << "Kaiserslautern";
-        QTest::newRow("italian") << "Venerdi 9 Giugno 2006 - Ore 18,00 - Monaco" << 1.0
-                                 << "2006-06-09 19:00:00"
-                                 << "09/06/2006 - 19:00 - Monaco"
-                                 << "09/06/06 - 19:00"
-                                 << "Monaco";
-        QTest::newRow("short month, any case")
-            << "Ven 9 giu 2006 - Ore 18,00 - Monaco" << 0.0 << "2006-06-09 18:00:00"
-            << "09/06/2006 - 18:00 - Monaco"
-            << "09/06/06 - 18:00"
-            << "Monaco";
-        QTest::newRow("upper case month")
-            << "FRIDAY 9 JUNE 2006 - TIME 18,00 - MUNICH" << 0.0 << "2006-06-09 18:00:00"
-            << "09/06/2006 - 18:00 - MUNICH"
-            << "09/06/06 - 18:00"
-            << "MUNICH";
-        // Without a comma the tail starts at the third character and the minutes field reads "-".
-        QTest::newRow("no comma") << "Friday 9 June 2006 - Time 18 - Munich" << 0.0 << "2006-06-09 18:00:00"
-                                  << "09/06/2006 - 18:00iday 9 June 2006 - Time 18 - Munich"
-                                  << "09/06/06 - 18:00"
-                                  << "iday 9 June 2006Time 18 - Munich";
-        // Unreadable texts are shown as stored, sort first and still give their city.
-        QTest::newRow("unknown month") << "Friday 9 Juin 2006 - Time 18,00 - Munich" << 2.0 << ""
-                                       << "Friday 9 Juin 2006 - Time 18,00 - Munich"
-                                       << "Friday 9 Juin 2006 - Time 18,00"
-                                       << "Munich";
-        QTest::newRow("double blank shifts the fields")
-            << "Friday  9 June 2006 - Time 18,00 - Munich" << 0.0 << ""
-            << "Friday  9 June 2006 - Time 18,00 - Munich"
-            << "Friday  9 June 2006 - Time 18,00"
-            << "Munich";
-        QTest::newRow("hour out of range") << "Friday 9 June 2006 - Time 25,00 - Munich" << 0.0 << ""
-                                           << "Friday 9 June 2006 - Time 25,00 - Munich"
-                                           << "Friday 9 June 2006 - Time 25,00"
-                                           << "Munich";
-        QTest::newRow("empty") << "" << 0.0 << ""
-                               << ""
-                               << ""
-                               << "";
-        QTest::newRow("beyond any year")
-            << munich << 1e12 << "" << munich << "Friday 9 June 2006 - Time 18,00"
-            << "Munich";
+        const char* const munich = "Friday 9 June 2006 - Time 18,00 - Munich";
+        const struct {
+            const char* name;
+            const char* text;
+            double hours;
+            const char *key, *caption, *schedule, *venue;
+        } rows[] = {
+            {"no difference", munich, 0.0, "2006-06-09 18:00:00", "09/06/2006 - 18:00 - Munich",
+             "09/06/06 - 18:00", "Munich"},
+            {"minus six", munich, -6.0, "2006-06-09 12:00:00", "09/06/2006 - 12:00 - Munich",
+             "09/06/06 - 12:00", "Munich"},
+            {"plus five, next day", "Wednesday 14 June 2006 - Time 21,00 - Dortmund", 5.0,
+             "2006-06-15 02:00:00", "15/06/2006 - 02:00 - Dortmund", "15/06/06 - 02:00", "Dortmund"},
+            {"half hour", munich, 5.5, "2006-06-09 23:30:00", "09/06/2006 - 23:30 - Munich",
+             "09/06/06 - 23:30", "Munich"},
+            {"negative quarter", munich, -0.25, "2006-06-09 17:45:00", "09/06/2006 - 17:45 - Munich",
+             "09/06/06 - 17:45", "Munich"},
+            {"minus nineteen, day before", munich, -19.0, "2006-06-08 23:00:00",
+             "08/06/2006 - 23:00 - Munich", "08/06/06 - 23:00", "Munich"},
+            {"month carry", "Friday 30 June 2006 - Time 21,00 - Berlin", 3.0, "2006-07-01 00:00:00",
+             "01/07/2006 - 00:00 - Berlin", "01/07/06 - 00:00", "Berlin"},
+            {"month carry back", "Saturday 1 July 2006 - Time 17,00 - Hamburg", -18.0, "2006-06-30 23:00:00",
+             "30/06/2006 - 23:00 - Hamburg", "30/06/06 - 23:00", "Hamburg"},
+            {"year carry", "Sunday 31 December 2006 - Time 22,00 - Kaiserslautern", 2.5,
+             "2007-01-01 00:30:00", "01/01/2007 - 00:30 - Kaiserslautern", "01/01/2007 - 00:30",
+             "Kaiserslautern"},
+            {"italian", "Venerdi 9 Giugno 2006 - Ore 18,00 - Monaco", 1.0, "2006-06-09 19:00:00",
+             "09/06/2006 - 19:00 - Monaco", "09/06/06 - 19:00", "Monaco"},
+            {"short month, any case", "Ven 9 giu 2006 - Ore 18,00 - Monaco", 0.0, "2006-06-09 18:00:00",
+             "09/06/2006 - 18:00 - Monaco", "09/06/06 - 18:00", "Monaco"},
+            {"upper case month", "FRIDAY 9 JUNE 2006 - TIME 18,00 - MUNICH", 0.0, "2006-06-09 18:00:00",
+             "09/06/2006 - 18:00 - MUNICH", "09/06/06 - 18:00", "MUNICH"},
+            // Without a comma the tail starts at the third character and the minutes field reads "-".
+            {"no comma", "Friday 9 June 2006 - Time 18 - Munich", 0.0, "2006-06-09 18:00:00",
+             "09/06/2006 - 18:00iday 9 June 2006 - Time 18 - Munich", "09/06/06 - 18:00",
+             "iday 9 June 2006Time 18 - Munich"},
+            // Unreadable texts are shown as stored, sort first and still give their city.
+            {"unknown month", "Friday 9 Juin 2006 - Time 18,00 - Munich", 2.0, "",
+             "Friday 9 Juin 2006 - Time 18,00 - Munich", "Friday 9 Juin 2006 - Time 18,00", "Munich"},
+            {"double blank shifts the fields", "Friday  9 June 2006 - Time 18,00 - Munich", 0.0, "",
+             "Friday  9 June 2006 - Time 18,00 - Munich", "Friday  9 June 2006 - Time 18,00", "Munich"},
+            {"hour out of range", "Friday 9 June 2006 - Time 25,00 - Munich", 0.0, "",
+             "Friday 9 June 2006 - Time 25,00 - Munich", "Friday 9 June 2006 - Time 25,00", "Munich"},
+            {"empty", "", 0.0, "", "", "", ""},
+            {"beyond any year", munich, 1e12, "", munich, "Friday 9 June 2006 - Time 18,00", "Munich"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << QString::fromUtf8(r.text) << r.hours << QString::fromUtf8(r.key)
+                                  << QString::fromUtf8(r.caption) << QString::fromUtf8(r.schedule)
+                                  << QString::fromUtf8(r.venue);
     }
     void groupKickoff() {
         QFETCH(QString, text);
@@ -162,20 +130,26 @@ private slots:
         QTest::addColumn<double>("hours");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("no difference") << "24/6/2006 - Ore 17,00 - Munich" << 0.0 << "2006-06-24 17:00:00"
-                                       << "24/06/06 - 17:00 - Munich";
-        QTest::newRow("next day") << "24/6/2006 - Ore 17,00 - Munich" << 8.0 << "2006-06-25 01:00:00"
-                                  << "25/06/06 - 01:00 - Munich";
-        QTest::newRow("final, day before")
-            << "9/7/2006 - Ore 20,00 - Berlino" << -21.0 << "2006-07-08 23:00:00"
-            << "08/07/06 - 23:00 - Berlino";
-        QTest::newRow("month back") << "1/7/2006 - Ore 17,00 - Gelsenkirchen" << -17.5
-                                    << "2006-06-30 23:30:00"
-                                    << "30/06/06 - 23:30 - Gelsenkirchen";
-        QTest::newRow("31 June") << "31/6/2006 - Ore 17,00 - Munich" << 1.0 << ""
-                                 << "31/6/2006 - Ore 17,00 - Munich";
-        QTest::newRow("not a number") << "xx/6/2006 - Ore 17,00 - Munich" << 0.0 << ""
-                                      << "xx/6/2006 - Ore 17,00 - Munich";
+        const struct {
+            const char* name;
+            const char* text;
+            double hours;
+            const char *key, *caption;
+        } rows[] = {
+            {"no difference", "24/6/2006 - Ore 17,00 - Munich", 0.0, "2006-06-24 17:00:00",
+             "24/06/06 - 17:00 - Munich"},
+            {"next day", "24/6/2006 - Ore 17,00 - Munich", 8.0, "2006-06-25 01:00:00",
+             "25/06/06 - 01:00 - Munich"},
+            {"final, day before", "9/7/2006 - Ore 20,00 - Berlino", -21.0, "2006-07-08 23:00:00",
+             "08/07/06 - 23:00 - Berlino"},
+            {"month back", "1/7/2006 - Ore 17,00 - Gelsenkirchen", -17.5, "2006-06-30 23:30:00",
+             "30/06/06 - 23:30 - Gelsenkirchen"},
+            {"31 June", "31/6/2006 - Ore 17,00 - Munich", 1.0, "", "31/6/2006 - Ore 17,00 - Munich"},
+            {"not a number", "xx/6/2006 - Ore 17,00 - Munich", 0.0, "", "xx/6/2006 - Ore 17,00 - Munich"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << QString::fromUtf8(r.text) << r.hours << QString::fromUtf8(r.key)
+                                  << QString::fromUtf8(r.caption);
     }
     void knockoutKickoff() {
         QFETCH(QString, text);
@@ -200,40 +174,25 @@ private slots:
         QTest::addColumn<QString>("team");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("firstTeam");
-        QTest::newRow("ALL") << "ALL"
-                             << "" << 64 << "Germany";
-        QTest::newRow("all, lower case") << "all"
-                                         << "" << 64 << "Germany";
-        QTest::newRow("STAGE-1") << "STAGE-1"
-                                 << "" << 48 << "Germany";
-        QTest::newRow("GROUP-1") << "GROUP-1"
-                                 << "" << 6 << "Germany";
-        QTest::newRow("GROUP-3") << "GROUP-3"
-                                 << "" << 6 << "Argentina";
-        QTest::newRow("group-8") << "group-8"
-                                 << "" << 6 << "Spain";
-        QTest::newRow("STAGE-2") << "STAGE-2"
-                                 << "" << 16 << "Germany";
-        QTest::newRow("EIGHT") << "EIGHT"
-                               << "" << 8 << "Germany";
-        QTest::newRow("QUATER") << "QUATER"
-                                << "" << 4 << "R8-0";
-        QTest::newRow("SEMI") << "SEMI"
-                              << "" << 2 << "R12-0";
-        QTest::newRow("THIRD") << "THIRD"
-                               << "" << 1 << "R14-0";
-        QTest::newRow("FINAL") << "FINAL"
-                               << "" << 1 << "R15-0";
-        QTest::newRow("TEAM in the bracket") << "TEAM"
-                                             << "germany" << 4 << "Germany";
-        QTest::newRow("TEAM of one slot") << "TEAM"
-                                          << "Sweden" << 4 << "Trinidad Tobago";
-        QTest::newRow("TEAM only in groups") << "TEAM"
-                                             << "Ecuador" << 3 << "Poland";
-        QTest::newRow("TEAM unknown") << "TEAM"
-                                      << "Atlantis" << 0 << "";
-        QTest::newRow("unknown tag") << "BOGUS"
-                                     << "" << 0 << "";
+        // clang-format off
+        QTest::newRow("ALL") << "ALL" << "" << 64 << "Germany";
+        QTest::newRow("all, lower case") << "all" << "" << 64 << "Germany";
+        QTest::newRow("STAGE-1") << "STAGE-1" << "" << 48 << "Germany";
+        QTest::newRow("GROUP-1") << "GROUP-1" << "" << 6 << "Germany";
+        QTest::newRow("GROUP-3") << "GROUP-3" << "" << 6 << "Argentina";
+        QTest::newRow("group-8") << "group-8" << "" << 6 << "Spain";
+        QTest::newRow("STAGE-2") << "STAGE-2" << "" << 16 << "Germany";
+        QTest::newRow("EIGHT") << "EIGHT" << "" << 8 << "Germany";
+        QTest::newRow("QUATER") << "QUATER" << "" << 4 << "R8-0";
+        QTest::newRow("SEMI") << "SEMI" << "" << 2 << "R12-0";
+        QTest::newRow("THIRD") << "THIRD" << "" << 1 << "R14-0";
+        QTest::newRow("FINAL") << "FINAL" << "" << 1 << "R15-0";
+        QTest::newRow("TEAM in the bracket") << "TEAM" << "germany" << 4 << "Germany";
+        QTest::newRow("TEAM of one slot") << "TEAM" << "Sweden" << 4 << "Trinidad Tobago";
+        QTest::newRow("TEAM only in groups") << "TEAM" << "Ecuador" << 3 << "Poland";
+        QTest::newRow("TEAM unknown") << "TEAM" << "Atlantis" << 0 << "";
+        QTest::newRow("unknown tag") << "BOGUS" << "" << 0 << "";
+        // clang-format on
     }
     void filterCounts() {
         Schedule::Input input;
@@ -289,14 +248,12 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("result");
-        QTest::newRow("earlier") << "2006-06-09 18:00:00"
-                                 << "2006-06-10 15:00:00" << -1;
-        QTest::newRow("later") << "2006-06-10 15:00:00"
-                               << "2006-06-09 18:00:00" << 1;
-        QTest::newRow("same time") << "2006-06-20 16:00:00"
-                                   << "2006-06-20 16:00:00" << -1;
-        QTest::newRow("unreadable first") << ""
-                                          << "2006-06-09 18:00:00" << -1;
+        // clang-format off
+        QTest::newRow("earlier") << "2006-06-09 18:00:00" << "2006-06-10 15:00:00" << -1;
+        QTest::newRow("later") << "2006-06-10 15:00:00" << "2006-06-09 18:00:00" << 1;
+        QTest::newRow("same time") << "2006-06-20 16:00:00" << "2006-06-20 16:00:00" << -1;
+        QTest::newRow("unreadable first") << "" << "2006-06-09 18:00:00" << -1;
+        // clang-format on
     }
     void compareKeysNeverEqual() {
         QFETCH(QString, a);
@@ -310,35 +267,24 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("EN all") << false << 0 << "All Matches"
-                                << "ALL";
+        // clang-format off
+        QTest::newRow("EN all") << false << 0 << "All Matches" << "ALL";
         QTest::newRow("EN stage 1") << false << 2 << deg("1° Stage Matches") << "STAGE-1";
-        QTest::newRow("EN group A") << false << 3 << "- Group A"
-                                    << "GROUP-1";
-        QTest::newRow("EN group H") << false << 10 << "- Group H"
-                                    << "GROUP-8";
+        QTest::newRow("EN group A") << false << 3 << "- Group A" << "GROUP-1";
+        QTest::newRow("EN group H") << false << 10 << "- Group H" << "GROUP-8";
         QTest::newRow("EN stage 2") << false << 12 << deg("2° Stage Matches") << "STAGE-2";
-        QTest::newRow("EN quarters") << false << 14 << "- Quater-finals"
-                                     << "QUATER";
-        QTest::newRow("EN final") << false << 17 << "- Final"
-                                  << "FINAL";
-        QTest::newRow("EN first team") << false << 19 << "Germany"
-                                       << "TEAM";
-        QTest::newRow("EN fourth team of A") << false << 22 << "Ecuador"
-                                             << "TEAM";
-        QTest::newRow("EN last team") << false << 50 << "Saudi Arabia"
-                                      << "TEAM";
-        QTest::newRow("IT all") << true << 0 << "Tutti gli Incontri"
-                                << "ALL";
+        QTest::newRow("EN quarters") << false << 14 << "- Quater-finals" << "QUATER";
+        QTest::newRow("EN final") << false << 17 << "- Final" << "FINAL";
+        QTest::newRow("EN first team") << false << 19 << "Germany" << "TEAM";
+        QTest::newRow("EN fourth team of A") << false << 22 << "Ecuador" << "TEAM";
+        QTest::newRow("EN last team") << false << 50 << "Saudi Arabia" << "TEAM";
+        QTest::newRow("IT all") << true << 0 << "Tutti gli Incontri" << "ALL";
         QTest::newRow("IT stage 1, no trailing blank") << true << 2 << deg("Incontri 1° Turno") << "STAGE-1";
-        QTest::newRow("IT group C") << true << 5 << "- Gruppo C"
-                                    << "GROUP-3";
-        QTest::newRow("IT eighths") << true << 13 << "- Ottavi di finale"
-                                    << "EIGHT";
-        QTest::newRow("IT semi") << true << 15 << "- Semi Finale"
-                                 << "SEMI";
-        QTest::newRow("IT third") << true << 16 << "- Terzo posto"
-                                  << "THIRD";
+        QTest::newRow("IT group C") << true << 5 << "- Gruppo C" << "GROUP-3";
+        QTest::newRow("IT eighths") << true << 13 << "- Ottavi di finale" << "EIGHT";
+        QTest::newRow("IT semi") << true << 15 << "- Semi Finale" << "SEMI";
+        QTest::newRow("IT third") << true << 16 << "- Terzo posto" << "THIRD";
+        // clang-format on
     }
     void filterRows() {
         QFETCH(bool, italian);
@@ -361,23 +307,15 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("name");
-        QTest::newRow("EN 0 txt") << 0 << "EN"
-                                  << ".txt" << deg("Zarvik (1° Stage).txt");
-        QTest::newRow("EN 1 html") << 1 << "EN"
-                                   << ".html" << deg("Zarvik (2° Stage).html");
-        QTest::newRow("EN 2") << 2 << "EN"
-                              << ".txt"
-                              << "Zarvik (Global).txt";
-        QTest::newRow("IT 0") << 0 << "IT"
-                              << ".txt" << deg("Zarvik (1° Turno).txt");
-        QTest::newRow("IT 1") << 1 << "IT"
-                              << ".txt" << deg("Zarvik (2° Turno).txt");
-        QTest::newRow("IT 2 html") << 2 << "IT"
-                                   << ".html"
-                                   << "Zarvik (Globali).html";
-        QTest::newRow("no kind") << -1 << "EN"
-                                 << ".txt"
-                                 << "Zarvik .txt";
+        // clang-format off
+        QTest::newRow("EN 0 txt") << 0 << "EN" << ".txt" << deg("Zarvik (1° Stage).txt");
+        QTest::newRow("EN 1 html") << 1 << "EN" << ".html" << deg("Zarvik (2° Stage).html");
+        QTest::newRow("EN 2") << 2 << "EN" << ".txt" << "Zarvik (Global).txt";
+        QTest::newRow("IT 0") << 0 << "IT" << ".txt" << deg("Zarvik (1° Turno).txt");
+        QTest::newRow("IT 1") << 1 << "IT" << ".txt" << deg("Zarvik (2° Turno).txt");
+        QTest::newRow("IT 2 html") << 2 << "IT" << ".html" << "Zarvik (Globali).html";
+        QTest::newRow("no kind") << -1 << "EN" << ".txt" << "Zarvik .txt";
+        // clang-format on
     }
     void suggestedNames() {
         QFETCH(int, kind);
@@ -395,21 +333,28 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<int>("lines");
         QTest::addColumn<QString>("firstRow");
-        QTest::newRow("EN group stage")
-            << 0 << "EN"
-            << "Team\tGroup Points\tMatches\tWins\tDraws\tLosses\tGoals For\tGoals Against" << 33
-            << "Team0\t0\t1\t2\t3\t4\t5\t6";
-        QTest::newRow("IT knockout, two teams played")
-            << 1 << "IT"
-            << "Squadra\tNumero Incontri\tVittorie\tPareggi\tSconfitte\tReti Segnate\tReti Subite" << 3
-            << "Team5\t6\t7\t8\t9\t10\t11";
-        QTest::newRow("IT all matches")
-            << 2 << "IT"
-            << "Squadra\tNumero Incontri\tVittorie\tPareggi\tSconfitte\tReti Segnate\tReti Subite" << 33
-            << "Team0\t1\t2\t3\t4\t5\t6";
-        QTest::newRow("EN all matches") << 2 << "EN"
-                                        << "Team\tMatches\tWins\tDraws\tLosses\tGoals For\tGoals Against"
-                                        << 33 << "Team0\t1\t2\t3\t4\t5\t6";
+        const struct {
+            const char* name;
+            int kind;
+            const char *language, *heading;
+            int lines;
+            const char* firstRow;
+        } rows[] = {
+            {"EN group stage", 0, "EN",
+             "Team\tGroup Points\tMatches\tWins\tDraws\tLosses\tGoals For\tGoals Against", 33,
+             "Team0\t0\t1\t2\t3\t4\t5\t6"},
+            {"IT knockout, two teams played", 1, "IT",
+             "Squadra\tNumero Incontri\tVittorie\tPareggi\tSconfitte\tReti Segnate\tReti Subite", 3,
+             "Team5\t6\t7\t8\t9\t10\t11"},
+            {"IT all matches", 2, "IT",
+             "Squadra\tNumero Incontri\tVittorie\tPareggi\tSconfitte\tReti Segnate\tReti Subite", 33,
+             "Team0\t1\t2\t3\t4\t5\t6"},
+            {"EN all matches", 2, "EN", "Team\tMatches\tWins\tDraws\tLosses\tGoals For\tGoals Against", 33,
+             "Team0\t1\t2\t3\t4\t5\t6"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << r.kind << QString::fromUtf8(r.language) << QString::fromUtf8(r.heading)
+                                  << r.lines << QString::fromUtf8(r.firstRow);
     }
     void txtExport() {
         QFETCH(int, kind);
@@ -444,27 +389,29 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("headingCells");
         QTest::addColumn<int>("rows");
-        QTest::newRow("EN group stage")
-            << 0 << "EN"
-            << "FIFA WORLD CUP 2006 - STATISTICS (1&deg; Stage)"
-            << "<TD><span class='tableheader'>Team</SPAN></TD><TD align='center' width='13%'><span "
-               "class='tableheader'>Group Points</SPAN></TD><TD align='center' width='13%'><span "
-               "class='tableheader'>Matches</SPAN></TD><TD align='center' width='13%'><span "
-               "class='tableheader'>Wins</SPAN></TD><TD align='center' width='13%'><span "
-               "class='tableheader'>Draws</SPAN></TD><TD align='center' width='13%'><span "
-               "class='tableheader'>Losses</SPAN></TD><TD align='center' width='13%'><span "
-               "class='tableheader'>Goals For</SPAN></TD><TD align='center' width='13%'><span "
-               "class='tableheader'>Goals Against</SPAN></TD>"
-            << 32;
-        QTest::newRow("EN knockout") << 1 << "EN"
-                                     << "FIFA WORLD CUP 2006 - STATISTICS (2&deg; Stage)"
-                                     << "" << 3;
-        QTest::newRow("IT all matches") << 2 << "IT"
-                                        << "FIFA WORLD CUP 2006 - STATISTICHE (Globali)"
-                                        << "" << 32;
-        QTest::newRow("IT group stage") << 0 << "IT"
-                                        << "FIFA WORLD CUP 2006 - STATISTICHE (1&deg; Turno)"
-                                        << "" << 32;
+        const struct {
+            const char* name;
+            int kind;
+            const char *language, *title, *headingCells;
+            int rows;
+        } rows[] = {
+            {"EN group stage", 0, "EN", "FIFA WORLD CUP 2006 - STATISTICS (1&deg; Stage)",
+             "<TD><span class='tableheader'>Team</SPAN></TD><TD align='center' width='13%'><span "
+             "class='tableheader'>Group Points</SPAN></TD><TD align='center' width='13%'><span "
+             "class='tableheader'>Matches</SPAN></TD><TD align='center' width='13%'><span "
+             "class='tableheader'>Wins</SPAN></TD><TD align='center' width='13%'><span "
+             "class='tableheader'>Draws</SPAN></TD><TD align='center' width='13%'><span "
+             "class='tableheader'>Losses</SPAN></TD><TD align='center' width='13%'><span "
+             "class='tableheader'>Goals For</SPAN></TD><TD align='center' width='13%'><span "
+             "class='tableheader'>Goals Against</SPAN></TD>",
+             32},
+            {"EN knockout", 1, "EN", "FIFA WORLD CUP 2006 - STATISTICS (2&deg; Stage)", "", 3},
+            {"IT all matches", 2, "IT", "FIFA WORLD CUP 2006 - STATISTICHE (Globali)", "", 32},
+            {"IT group stage", 0, "IT", "FIFA WORLD CUP 2006 - STATISTICHE (1&deg; Turno)", "", 32},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << r.kind << QString::fromUtf8(r.language) << QString::fromUtf8(r.title)
+                                  << QString::fromUtf8(r.headingCells) << r.rows;
     }
     void htmlExport() {
         QFETCH(int, kind);
@@ -551,10 +498,10 @@ private slots:
     void groupPageCopy_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("EN") << "EN"
-                            << "Date\tMatches (Group H)\tResults";
-        QTest::newRow("IT") << "IT"
-                            << "Data\tIncontri (Gruppo H)\tRisultati";
+        // clang-format off
+        QTest::newRow("EN") << "EN" << "Date\tMatches (Group H)\tResults";
+        QTest::newRow("IT") << "IT" << "Data\tIncontri (Gruppo H)\tRisultati";
+        // clang-format on
     }
     void groupPageCopy() {
         std::array<ReportText::MatchLine, 6> matches;
@@ -577,17 +524,12 @@ private slots:
     void knockoutPageCopy_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("EN") << "EN" << QStringList{"Date\tMatches\tResults",
-                                                   "Round of 16",
-                                                   "Quarterfinals",
-                                                   "Semifinals",
-                                                   "Third Place",
-                                                   "Final",
-                                                   "Final Rank"};
-        QTest::newRow("IT")
-            << "IT"
-            << QStringList{"Data\tIncontri\tRisultati", "Ottavi", "Quarti", "Semifinali", "Terzo ", "Finale",
-                           "Classifica Fibale"};
+        // clang-format off
+        QTest::newRow("EN") << "EN" << QStringList{"Date\tMatches\tResults", "Round of 16", "Quarterfinals",
+                                                   "Semifinals", "Third Place", "Final", "Final Rank"};
+        QTest::newRow("IT") << "IT" << QStringList{"Data\tIncontri\tRisultati", "Ottavi", "Quarti",
+                                                   "Semifinali", "Terzo ", "Finale", "Classifica Fibale"};
+        // clang-format on
     }
     void knockoutPageCopy() {
         std::array<ReportText::MatchLine, 16> matches;
@@ -627,9 +569,10 @@ private slots:
     void schedulePageCopy_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("EN") << "EN"
-                            << "Date - Time\tMatches\tResults\tLocation";
+        // clang-format off
+        QTest::newRow("EN") << "EN" << "Date - Time\tMatches\tResults\tLocation";
         QTest::newRow("IT") << "IT" << deg("Data - Ora\tIncontri\tRisultati\tLocalità");
+        // clang-format on
     }
     void schedulePageCopy() {
         QFETCH(QString, language);

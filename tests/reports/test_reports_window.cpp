@@ -48,24 +48,19 @@ private slots:
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("groupCaption");
         QTest::addColumn<QString>("knockoutTime");
-        QTest::newRow("groups page, +3") << 0 << "3" << 10800.0 << "09/06/2006 - 21:00 - Munich"
-                                         << "";
-        QTest::newRow("groups page, -19") << 0 << "-19" << -68400.0 << "08/06/2006 - 23:00 - Munich"
-                                          << "";
-        QTest::newRow("groups page, 5.5") << 0 << "5.5" << 19800.0 << "09/06/2006 - 23:30 - Munich"
-                                          << "";
-        QTest::newRow("knockout page, -6") << 1 << "-6" << -21600.0 << ""
-                                           << "24/06/06 - 11:00";
-        QTest::newRow("knockout page, +8") << 1 << "8" << 28800.0 << ""
-                                           << "25/06/06 - 01:00";
-        QTest::newRow("letters read 0") << 1 << "ab" << 0.0 << ""
-                                        << "24/06/06 - 17:00";
-        QTest::newRow("groups page, 0.3") << 0 << "0.3" << 1080.0 << "09/06/2006 - 18:18 - Munich"
-                                          << "";
+        // clang-format off
+        QTest::newRow("groups page, +3") << 0 << "3" << 10800.0 << "09/06/2006 - 21:00 - Munich" << "";
+        QTest::newRow("groups page, -19") << 0 << "-19" << -68400.0 << "08/06/2006 - 23:00 - Munich" << "";
+        QTest::newRow("groups page, 5.5") << 0 << "5.5" << 19800.0 << "09/06/2006 - 23:30 - Munich" << "";
+        QTest::newRow("knockout page, -6") << 1 << "-6" << -21600.0 << "" << "24/06/06 - 11:00";
+        QTest::newRow("knockout page, +8") << 1 << "8" << 28800.0 << "" << "25/06/06 - 01:00";
+        QTest::newRow("letters read 0") << 1 << "ab" << 0.0 << "" << "24/06/06 - 17:00";
+        QTest::newRow("groups page, 0.3") << 0 << "0.3" << 1080.0 << "09/06/2006 - 18:18 - Munich" << "";
         // The limit of the time-zone dialog and the settings line holds for typing too.
         QTest::newRow("groups page, beyond the limit")
             << 0 << "100000000000000000000" << 360000000.0 << "05/11/2017 - 10:00 - Munich"
             << "";
+        // clang-format on
     }
     void hoursFieldsMirroredAndCaptionsShifted() {
         start();
@@ -168,14 +163,12 @@ private slots:
     void statisticsKindRows_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("rows");
+        // clang-format off
         QTest::newRow("English") << "EN"
-                                 << QStringList{QString::fromUtf8("1° Stage Matches"),
-                                                QString::fromUtf8("2° Stage Matches"),
-                                                QStringLiteral("All Matches")};
+            << QStringList{"1° Stage Matches", "2° Stage Matches", "All Matches"};
         QTest::newRow("Italian") << "IT"
-                                 << QStringList{QString::fromUtf8("Incontri 1° Turno "),
-                                                QString::fromUtf8("Incontri 2° Turno"),
-                                                QStringLiteral("Tutti gli Incontri")};
+            << QStringList{"Incontri 1° Turno ", "Incontri 2° Turno", "Tutti gli Incontri"};
+        // clang-format on
     }
     void statisticsKindRows() {
         QFETCH(QString, language);
@@ -342,12 +335,10 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("groupHeading");
         QTest::addColumn<QString>("knockoutTitle");
-        QTest::newRow("EN") << "EN"
-                            << "Date\tMatches (Group A)\tResults"
-                            << "Round of 16";
-        QTest::newRow("IT") << "IT"
-                            << "Data\tIncontri (Gruppo A)\tRisultati"
-                            << "Ottavi";
+        // clang-format off
+        QTest::newRow("EN") << "EN" << "Date\tMatches (Group A)\tResults" << "Round of 16";
+        QTest::newRow("IT") << "IT" << "Data\tIncontri (Gruppo A)\tRisultati" << "Ottavi";
+        // clang-format on
     }
     void groupAndKnockoutCopies() {
         QFETCH(QString, language);

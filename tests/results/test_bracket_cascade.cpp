@@ -84,25 +84,25 @@ Oracle oracle(const Snapshot& s, const Texts& t) {
 void compareWithOracle(const Board& b, const Snapshot& s, const Texts& t) {
     const Oracle o = oracle(s, t);
     for (int i = 0; i < 16; ++i)
-        QCOMPARE(b.caption(Round::Ottavi, i), o.r16[i]);
+        QCOMPARE(b.caption(DatabaseLayout::Round::Ottavi, i), o.r16[i]);
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(b.caption(Round::Quarti, i), o.qf[i]);
+        QCOMPARE(b.caption(DatabaseLayout::Round::Quarti, i), o.qf[i]);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(b.caption(Round::SemiFinali, i), o.sf[i]);
+        QCOMPARE(b.caption(DatabaseLayout::Round::SemiFinali, i), o.sf[i]);
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(b.caption(Round::Finale, i), o.fin[i]);
-        QCOMPARE(b.caption(Round::Terzo, i), o.third[i]);
+        QCOMPARE(b.caption(DatabaseLayout::Round::Finale, i), o.fin[i]);
+        QCOMPARE(b.caption(DatabaseLayout::Round::Terzo, i), o.third[i]);
     }
     for (int i = 0; i < 3; ++i)
         QCOMPARE(b.ranks[i], o.ranks[i]);
 }
 
-Round roundOfGoal(int k) {
-    return k < 16   ? Round::Ottavi
-           : k < 24 ? Round::Quarti
-           : k < 28 ? Round::SemiFinali
-           : k < 30 ? Round::Terzo
-                    : Round::Finale;
+DatabaseLayout::Round roundOfGoal(int k) {
+    return k < 16   ? DatabaseLayout::Round::Ottavi
+           : k < 24 ? DatabaseLayout::Round::Quarti
+           : k < 28 ? DatabaseLayout::Round::SemiFinali
+           : k < 30 ? DatabaseLayout::Round::Terzo
+                    : DatabaseLayout::Round::Finale;
 }
 int fieldOfGoal(int k) {
     return k < 16 ? k : k < 24 ? k - 16 : k < 28 ? k - 24 : k < 30 ? k - 28 : k - 30;
@@ -111,7 +111,7 @@ int fieldOfGoal(int k) {
 // A board with its flags, driven like the main window drives its controls.
 struct Rig : LocalState {
     explicit Rig(const QString& language) : LocalState(textsOf(language)) {}
-    void type(Round r, int i, const QString& goals) {
+    void type(DatabaseLayout::Round r, int i, const QString& goals) {
         board.at(r, i).goals = goals;
         cascade().goalChanged(r, i);
     }
@@ -124,7 +124,7 @@ struct Rig : LocalState {
 class LoggingBoard : public Board {
 public:
     QStringList runs;
-    void setGoalTextSize(Round r, int i, int size) override {
+    void setGoalTextSize(DatabaseLayout::Round r, int i, int size) override {
         runs << QStringLiteral("%1.%2").arg(int(r)).arg(i);
         Board::setGoalTextSize(r, i, size);
     }
@@ -224,7 +224,7 @@ private slots:
         QFETCH(QStringList, runs);
         Rig rig("EN");
         LoggingBoard board;
-        Cascade(rig.env, board).goalChanged(Round(round), field);
+        Cascade(rig.env, board).goalChanged(DatabaseLayout::Round(round), field);
         QCOMPARE(board.runs, runs);
     }
 
@@ -245,13 +245,13 @@ private slots:
         rig.setPlaces(s);
         rig.cascade().aggiornaTabellone();
         for (int i = 0; i < 16; ++i)
-            QCOMPARE(rig.board.caption(Round::Ottavi, i), QStringLiteral("(not fixed)"));
-        rig.board.setCaptionColour(Round::Quarti, 0, kDrawRed);
-        rig.type(Round::Ottavi, 0, "2");
-        rig.type(Round::Ottavi, 1, "1");
-        QCOMPARE(rig.board.caption(Round::Quarti, 0), QString());
-        QCOMPARE(rig.board.at(Round::Quarti, 0).size, 11);
-        QCOMPARE(describe(rig.board.at(Round::Quarti, 0).colour), QStringLiteral("0,0,0"));
+            QCOMPARE(rig.board.caption(DatabaseLayout::Round::Ottavi, i), QStringLiteral("(not fixed)"));
+        rig.board.setCaptionColour(DatabaseLayout::Round::Quarti, 0, kDrawRed);
+        rig.type(DatabaseLayout::Round::Ottavi, 0, "2");
+        rig.type(DatabaseLayout::Round::Ottavi, 1, "1");
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::Quarti, 0), QString());
+        QCOMPARE(rig.board.at(DatabaseLayout::Round::Quarti, 0).size, 11);
+        QCOMPARE(describe(rig.board.at(DatabaseLayout::Round::Quarti, 0).colour), QStringLiteral("0,0,0"));
     }
 
     // Typed goals of round-of-16 match 0 between X and Y: the quarter-final slot's text, size and colour.
@@ -261,24 +261,14 @@ private slots:
         QTest::addColumn<QString>("slot");
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("2-1") << "2"
-                             << "1"
-                             << "Team A1" << 11 << "0,0,0";
-        QTest::newRow("0-3") << "0"
-                             << "3"
-                             << "Team B2" << 11 << "0,0,0";
-        QTest::newRow("1-1") << "1"
-                             << "1"
-                             << "draws ?!!!" << 9 << "200,0,0";
-        QTest::newRow("1-01") << "1"
-                              << "01"
-                              << "draws ?!!!" << 9 << "200,0,0";
-        QTest::newRow("-1 and 0 as stored") << "-1"
-                                            << "0"
-                                            << "Team A1" << 11 << "0,0,0";
-        QTest::newRow("one missing keeps look") << "1"
-                                                << ""
-                                                << "" << 9 << "200,0,0";
+        // clang-format off
+        QTest::newRow("2-1") << "2" << "1" << "Team A1" << 11 << "0,0,0";
+        QTest::newRow("0-3") << "0" << "3" << "Team B2" << 11 << "0,0,0";
+        QTest::newRow("1-1") << "1" << "1" << "draws ?!!!" << 9 << "200,0,0";
+        QTest::newRow("1-01") << "1" << "01" << "draws ?!!!" << 9 << "200,0,0";
+        QTest::newRow("-1 and 0 as stored") << "-1" << "0" << "Team A1" << 11 << "0,0,0";
+        QTest::newRow("one missing keeps look") << "1" << "" << "" << 9 << "200,0,0";
+        // clang-format on
     }
     void roundOf16Match() {
         QFETCH(QString, g0);
@@ -290,16 +280,16 @@ private slots:
         rig.setPlaces(namedSnapshot());
         rig.cascade().aggiornaTabellone();
         // A draw first, so that a missing goal afterwards shows that the look is kept.
-        rig.type(Round::Ottavi, 0, "4");
-        rig.type(Round::Ottavi, 1, "4");
-        const int repaints = rig.board.at(Round::Quarti, 0).repaints;
+        rig.type(DatabaseLayout::Round::Ottavi, 0, "4");
+        rig.type(DatabaseLayout::Round::Ottavi, 1, "4");
+        const int repaints = rig.board.at(DatabaseLayout::Round::Quarti, 0).repaints;
         rig.modificati = false;
-        rig.board.at(Round::Ottavi, 0).goals = g0;
-        rig.type(Round::Ottavi, 1, g1);
-        QCOMPARE(rig.board.caption(Round::Quarti, 0), slot);
-        QCOMPARE(rig.board.at(Round::Quarti, 0).size, size);
-        QCOMPARE(describe(rig.board.at(Round::Quarti, 0).colour), colour);
-        QCOMPARE(rig.board.at(Round::Quarti, 0).repaints, repaints + 1);
+        rig.board.at(DatabaseLayout::Round::Ottavi, 0).goals = g0;
+        rig.type(DatabaseLayout::Round::Ottavi, 1, g1);
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::Quarti, 0), slot);
+        QCOMPARE(rig.board.at(DatabaseLayout::Round::Quarti, 0).size, size);
+        QCOMPARE(describe(rig.board.at(DatabaseLayout::Round::Quarti, 0).colour), colour);
+        QCOMPARE(rig.board.at(DatabaseLayout::Round::Quarti, 0).repaints, repaints + 1);
         QVERIFY(rig.modificati);
     }
 
@@ -307,15 +297,11 @@ private slots:
         QTest::addColumn<QString>("qfGoal0");
         QTest::addColumn<QString>("qfGoal1");
         QTest::addColumn<QString>("semiSlot");
-        QTest::newRow("goals differ") << "2"
-                                      << "0"
-                                      << "";
-        QTest::newRow("goal missing") << "2"
-                                      << ""
-                                      << "";
-        QTest::newRow("goals equal") << "3"
-                                     << "3"
-                                     << "draws ?!!!";
+        // clang-format off
+        QTest::newRow("goals differ") << "2" << "0" << "";
+        QTest::newRow("goal missing") << "2" << "" << "";
+        QTest::newRow("goals equal") << "3" << "3" << "draws ?!!!";
+        // clang-format on
     }
     void placeholderNeverPassesOn() {
         QFETCH(QString, qfGoal0);
@@ -324,13 +310,13 @@ private slots:
         Rig rig("EN");
         rig.setPlaces(namedSnapshot());
         rig.cascade().aggiornaTabellone();
-        rig.type(Round::Ottavi, 2, "1");
-        rig.type(Round::Ottavi, 3, "0");
-        rig.type(Round::Ottavi, 0, "1");
-        rig.type(Round::Ottavi, 1, "1");
-        rig.board.at(Round::Quarti, 0).goals = qfGoal0;
-        rig.type(Round::Quarti, 1, qfGoal1);
-        QCOMPARE(rig.board.caption(Round::SemiFinali, 0), semiSlot);
+        rig.type(DatabaseLayout::Round::Ottavi, 2, "1");
+        rig.type(DatabaseLayout::Round::Ottavi, 3, "0");
+        rig.type(DatabaseLayout::Round::Ottavi, 0, "1");
+        rig.type(DatabaseLayout::Round::Ottavi, 1, "1");
+        rig.board.at(DatabaseLayout::Round::Quarti, 0).goals = qfGoal0;
+        rig.type(DatabaseLayout::Round::Quarti, 1, qfGoal1);
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::SemiFinali, 0), semiSlot);
     }
 
     void emptyingAGoalEmptiesThePath() {
@@ -347,12 +333,12 @@ private slots:
         QCOMPARE(rig.board.ranks[0], QStringLiteral("Team A1"));
         QCOMPARE(rig.board.ranks[1], QStringLiteral("Team B1"));
         QCOMPARE(rig.board.ranks[2], QStringLiteral("Team E1"));
-        rig.type(Round::Ottavi, 1, "");
-        QCOMPARE(rig.board.caption(Round::Quarti, 0), QString());
-        QCOMPARE(rig.board.at(Round::Quarti, 0).size, 11);
-        QCOMPARE(rig.board.caption(Round::SemiFinali, 0), QString());
-        QCOMPARE(rig.board.caption(Round::Finale, 0), QString());
-        QCOMPARE(rig.board.caption(Round::Terzo, 0), QString());
+        rig.type(DatabaseLayout::Round::Ottavi, 1, "");
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::Quarti, 0), QString());
+        QCOMPARE(rig.board.at(DatabaseLayout::Round::Quarti, 0).size, 11);
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::SemiFinali, 0), QString());
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::Finale, 0), QString());
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::Terzo, 0), QString());
         // Final 2-1 with its first finalist gone: the known one takes the rank its goals give.
         QCOMPARE(rig.board.ranks[0], QString());
         QCOMPARE(rig.board.ranks[1], QStringLiteral("Team B1"));
@@ -362,12 +348,12 @@ private slots:
 
     void textSizeFollowsLength() {
         Rig rig("EN");
-        rig.type(Round::Ottavi, 4, "12");
-        QCOMPARE(rig.board.at(Round::Ottavi, 4).goalSize, 10);
-        rig.type(Round::Ottavi, 4, "1");
-        QCOMPARE(rig.board.at(Round::Ottavi, 4).goalSize, 12);
-        rig.type(Round::Finale, 1, "10");
-        QCOMPARE(rig.board.at(Round::Finale, 1).goalSize, 10);
+        rig.type(DatabaseLayout::Round::Ottavi, 4, "12");
+        QCOMPARE(rig.board.at(DatabaseLayout::Round::Ottavi, 4).goalSize, 10);
+        rig.type(DatabaseLayout::Round::Ottavi, 4, "1");
+        QCOMPARE(rig.board.at(DatabaseLayout::Round::Ottavi, 4).goalSize, 12);
+        rig.type(DatabaseLayout::Round::Finale, 1, "10");
+        QCOMPARE(rig.board.at(DatabaseLayout::Round::Finale, 1).goalSize, 10);
     }
 
     // Loading goals under suspension only restyles and raises the two refresh flags.
@@ -416,7 +402,7 @@ private slots:
         rig.cascade().aggiornaTabellone();
         QCOMPARE(rig.sospendi, suspendedBefore);
         QVERIFY(!rig.modificati);
-        QCOMPARE(rig.board.caption(Round::Ottavi, 0), QStringLiteral("Team A2"));
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::Ottavi, 0), QStringLiteral("Team A2"));
         QCOMPARE(rig.board.columnRepaints, before.columnRepaints + 1);
         for (int k = 16; k < 32; ++k) {
             QCOMPARE(rig.board.cells[k].caption, before.cells[k].caption);
@@ -429,7 +415,7 @@ private slots:
         rig.sospendi = false;
         rig.cascade().aggiornaTabellone();
         QVERIFY(rig.modificati);
-        QCOMPARE(rig.board.caption(Round::Quarti, 0), QStringLiteral("Team A2"));
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::Quarti, 0), QStringLiteral("Team A2"));
     }
 
     // A changed group place after knockout goals: the goals stay and count for the new slot holder.
@@ -439,18 +425,18 @@ private slots:
         rig.setPlaces(s);
         const QStringList typed = {"3", "0", "1", "2"};
         rig.cascade().aggiornaTabellone();
-        rig.type(Round::Ottavi, 0, typed[0]);
-        rig.type(Round::Ottavi, 1, typed[1]);
-        rig.type(Round::Ottavi, 2, typed[2]);
-        rig.type(Round::Ottavi, 3, typed[3]);
-        rig.type(Round::Quarti, 0, "2");
-        rig.type(Round::Quarti, 1, "1");
-        QCOMPARE(rig.board.caption(Round::SemiFinali, 0), QStringLiteral("Team A1"));
+        rig.type(DatabaseLayout::Round::Ottavi, 0, typed[0]);
+        rig.type(DatabaseLayout::Round::Ottavi, 1, typed[1]);
+        rig.type(DatabaseLayout::Round::Ottavi, 2, typed[2]);
+        rig.type(DatabaseLayout::Round::Ottavi, 3, typed[3]);
+        rig.type(DatabaseLayout::Round::Quarti, 0, "2");
+        rig.type(DatabaseLayout::Round::Quarti, 1, "1");
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::SemiFinali, 0), QStringLiteral("Team A1"));
         riga_swap(rig, s);
         rig.cascade().aggiornaTabellone();
-        QCOMPARE(rig.board.caption(Round::Ottavi, 0), QStringLiteral("Team A2"));
-        QCOMPARE(rig.board.caption(Round::SemiFinali, 0), QStringLiteral("Team A2"));
-        QCOMPARE(rig.board.at(Round::Quarti, 0).goals, QStringLiteral("2"));
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::Ottavi, 0), QStringLiteral("Team A2"));
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::SemiFinali, 0), QStringLiteral("Team A2"));
+        QCOMPARE(rig.board.at(DatabaseLayout::Round::Quarti, 0).goals, QStringLiteral("2"));
     }
 
     void semiFinal_data() {
@@ -460,22 +446,12 @@ private slots:
         QTest::addColumn<QString>("third");
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("3-1") << "3"
-                             << "1"
-                             << "Team A1"
-                             << "Team E1" << 11 << "0,0,0";
-        QTest::newRow("0-2") << "0"
-                             << "2"
-                             << "Team E1"
-                             << "Team A1" << 11 << "0,0,0";
-        QTest::newRow("2-2") << "2"
-                             << "2"
-                             << "draws ?!!!"
-                             << "draws ?!!!" << 9 << "200,0,0";
-        QTest::newRow("missing") << ""
-                                 << "2"
-                                 << ""
-                                 << "" << 11 << "0,0,0";
+        // clang-format off
+        QTest::newRow("3-1") << "3" << "1" << "Team A1" << "Team E1" << 11 << "0,0,0";
+        QTest::newRow("0-2") << "0" << "2" << "Team E1" << "Team A1" << 11 << "0,0,0";
+        QTest::newRow("2-2") << "2" << "2" << "draws ?!!!" << "draws ?!!!" << 9 << "200,0,0";
+        QTest::newRow("missing") << "" << "2" << "" << "" << 11 << "0,0,0";
+        // clang-format on
     }
     void semiFinal() {
         QFETCH(QString, g0);
@@ -489,40 +465,42 @@ private slots:
         for (int k = 0; k < 24; ++k)
             rig.board.cells[k].goals = k % 2 ? "0" : "1";
         // The other semi-final and both end matches are played.
-        rig.board.at(Round::SemiFinali, 2).goals = "1";
-        rig.board.at(Round::SemiFinali, 3).goals = "0";
-        rig.board.at(Round::Finale, 0).goals = "1";
-        rig.board.at(Round::Finale, 1).goals = "2";
-        rig.board.at(Round::Terzo, 0).goals = "5";
-        rig.board.at(Round::Terzo, 1).goals = "4";
+        rig.board.at(DatabaseLayout::Round::SemiFinali, 2).goals = "1";
+        rig.board.at(DatabaseLayout::Round::SemiFinali, 3).goals = "0";
+        rig.board.at(DatabaseLayout::Round::Finale, 0).goals = "1";
+        rig.board.at(DatabaseLayout::Round::Finale, 1).goals = "2";
+        rig.board.at(DatabaseLayout::Round::Terzo, 0).goals = "5";
+        rig.board.at(DatabaseLayout::Round::Terzo, 1).goals = "4";
         rig.cascade().aggiornaTabellone();
-        const int finalRepaints = rig.board.at(Round::Finale, 0).repaints;
-        const int thirdRepaints = rig.board.at(Round::Terzo, 0).repaints;
+        const int finalRepaints = rig.board.at(DatabaseLayout::Round::Finale, 0).repaints;
+        const int thirdRepaints = rig.board.at(DatabaseLayout::Round::Terzo, 0).repaints;
         const auto rankRepaints = rig.board.rankRepaints;
-        rig.board.at(Round::SemiFinali, 0).goals = g0;
-        rig.type(Round::SemiFinali, 1, g1);
-        QCOMPARE(rig.board.caption(Round::Finale, 0), finalist);
-        QCOMPARE(rig.board.caption(Round::Terzo, 0), third);
-        QCOMPARE(rig.board.at(Round::Finale, 0).size, size);
-        QCOMPARE(rig.board.at(Round::Terzo, 0).size, 11);
-        QCOMPARE(rig.board.at(Round::Finale, 0).repaints, finalRepaints + 1);
-        QCOMPARE(rig.board.at(Round::Terzo, 0).repaints, thirdRepaints + 1);
+        rig.board.at(DatabaseLayout::Round::SemiFinali, 0).goals = g0;
+        rig.type(DatabaseLayout::Round::SemiFinali, 1, g1);
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::Finale, 0), finalist);
+        QCOMPARE(rig.board.caption(DatabaseLayout::Round::Terzo, 0), third);
+        QCOMPARE(rig.board.at(DatabaseLayout::Round::Finale, 0).size, size);
+        QCOMPARE(rig.board.at(DatabaseLayout::Round::Terzo, 0).size, 11);
+        QCOMPARE(rig.board.at(DatabaseLayout::Round::Finale, 0).repaints, finalRepaints + 1);
+        QCOMPARE(rig.board.at(DatabaseLayout::Round::Terzo, 0).repaints, thirdRepaints + 1);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(rig.board.rankRepaints[i], rankRepaints[i] + 1);
         if (finalist == u"draws ?!!!") {
             // A drawn semi-final empties the whole ranking and blackens the other sides.
             QCOMPARE(rig.board.ranks, (std::array<QString, 3>{}));
-            QCOMPARE(describe(rig.board.at(Round::Finale, 1).colour), QStringLiteral("0,0,0"));
-            QCOMPARE(describe(rig.board.at(Round::Terzo, 1).colour), QStringLiteral("0,0,0"));
-            QCOMPARE(describe(rig.board.at(Round::Finale, 0).colour), colour);
+            QCOMPARE(describe(rig.board.at(DatabaseLayout::Round::Finale, 1).colour),
+                     QStringLiteral("0,0,0"));
+            QCOMPARE(describe(rig.board.at(DatabaseLayout::Round::Terzo, 1).colour), QStringLiteral("0,0,0"));
+            QCOMPARE(describe(rig.board.at(DatabaseLayout::Round::Finale, 0).colour), colour);
         } else {
             // The final 1-2 is won by the other semi-final's winner; the third-place match 5-4 by its first
             // side.
             QCOMPARE(rig.board.ranks[0], QStringLiteral("Team B1"));
             QCOMPARE(rig.board.ranks[1], finalist);
             QCOMPARE(rig.board.ranks[2], third);
-            QCOMPARE(describe(rig.board.at(Round::Finale, 1).colour), QStringLiteral("220,0,0"));
-            QCOMPARE(describe(rig.board.at(Round::Finale, 0).colour), colour);
+            QCOMPARE(describe(rig.board.at(DatabaseLayout::Round::Finale, 1).colour),
+                     QStringLiteral("220,0,0"));
+            QCOMPARE(describe(rig.board.at(DatabaseLayout::Round::Finale, 0).colour), colour);
         }
     }
 
@@ -531,15 +509,15 @@ private slots:
         rig.setPlaces(namedSnapshot());
         for (int k = 0; k < 24; ++k)
             rig.board.cells[k].goals = k % 2 ? "0" : "1";
-        for (Round r : {Round::SemiFinali})
+        for (DatabaseLayout::Round r : {DatabaseLayout::Round::SemiFinali})
             for (int i = 0; i < 4; ++i)
                 rig.board.at(r, i).goals = "1";
-        rig.board.at(Round::Finale, 0).goals = "1";
-        rig.board.at(Round::Finale, 1).goals = "2";
-        rig.board.at(Round::Terzo, 0).goals = "1";
-        rig.board.at(Round::Terzo, 1).goals = "0";
+        rig.board.at(DatabaseLayout::Round::Finale, 0).goals = "1";
+        rig.board.at(DatabaseLayout::Round::Finale, 1).goals = "2";
+        rig.board.at(DatabaseLayout::Round::Terzo, 0).goals = "1";
+        rig.board.at(DatabaseLayout::Round::Terzo, 1).goals = "0";
         rig.cascade().aggiornaTabellone();
-        for (Round r : {Round::Finale, Round::Terzo})
+        for (DatabaseLayout::Round r : {DatabaseLayout::Round::Finale, DatabaseLayout::Round::Terzo})
             for (int i = 0; i < 2; ++i) {
                 QCOMPARE(rig.board.caption(r, i), QStringLiteral("pareggio ?!!!"));
                 QCOMPARE(describe(rig.board.at(r, i).colour), QStringLiteral("220,0,0"));
@@ -556,13 +534,13 @@ private slots:
         rig.board = evaluate(s, rig.texts);
         const auto ranks = rig.board.ranks;
         for (const char* g : {"", "7", "0", "1", "x"}) {
-            rig.type(Round::Terzo, 1, g);
+            rig.type(DatabaseLayout::Round::Terzo, 1, g);
             QCOMPARE(rig.board.ranks[0], ranks[0]);
             QCOMPARE(rig.board.ranks[1], ranks[1]);
         }
         const QString third = rig.board.ranks[2];
         for (const char* g : {"", "7", "0", "1", "x"}) {
-            rig.type(Round::Finale, 0, g);
+            rig.type(DatabaseLayout::Round::Finale, 0, g);
             QCOMPARE(rig.board.ranks[2], third);
         }
     }
@@ -575,11 +553,11 @@ private slots:
         rig.board = evaluate(s, rig.texts);
         QCOMPARE(rig.board.ranks[0], QStringLiteral("Team A1"));
         const auto repaints = rig.board.rankRepaints;
-        rig.type(Round::Finale, 1, "");
+        rig.type(DatabaseLayout::Round::Finale, 1, "");
         QCOMPARE(rig.board.ranks[0], QString());
         QCOMPARE(rig.board.ranks[1], QString());
-        QCOMPARE(describe(rig.board.at(Round::Finale, 0).colour), QStringLiteral("220,0,0"));
-        QCOMPARE(describe(rig.board.at(Round::Finale, 1).colour), QStringLiteral("0,0,0"));
+        QCOMPARE(describe(rig.board.at(DatabaseLayout::Round::Finale, 0).colour), QStringLiteral("220,0,0"));
+        QCOMPARE(describe(rig.board.at(DatabaseLayout::Round::Finale, 1).colour), QStringLiteral("0,0,0"));
         QCOMPARE(rig.board.rankRepaints[0], repaints[0] + 1);
         QCOMPARE(rig.board.rankRepaints[1], repaints[1] + 1);
         QCOMPARE(rig.board.rankRepaints[2], repaints[2]);

@@ -6,17 +6,17 @@
 
 using namespace Bracket;
 
-Q_DECLARE_METATYPE(Round)
+Q_DECLARE_METATYPE(DatabaseLayout::Round)
 Q_DECLARE_METATYPE(Outcome)
 
 namespace {
-const char* roundName(Round r) {
+const char* roundName(DatabaseLayout::Round r) {
     switch (r) {
-    case Round::Ottavi:
+    case DatabaseLayout::Round::Ottavi:
         return "r16";
-    case Round::Quarti:
+    case DatabaseLayout::Round::Quarti:
         return "qf";
-    case Round::SemiFinali:
+    case DatabaseLayout::Round::SemiFinali:
         return "sf";
     default:
         return "?";
@@ -43,9 +43,9 @@ private slots:
     void goalReading() {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(Bracket::goalReading(text), expected);
+        QCOMPARE(Bracket::Detail::goalReading(text), expected);
         // The store keeps the normal form; reading it back must give the same value.
-        QCOMPARE(Bracket::goalReading(TextRules::goalNormalForm(text)), expected);
+        QCOMPARE(Bracket::Detail::goalReading(TextRules::goalNormalForm(text)), expected);
     }
 
     void goalFieldTextSize_data() {
@@ -65,7 +65,7 @@ private slots:
 
     // Rows are run for both languages and each of the three rounds they name.
     void decideMatch_data() {
-        QTest::addColumn<Round>("round");
+        QTest::addColumn<DatabaseLayout::Round>("round");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("g0");
         QTest::addColumn<QString>("g1");
@@ -134,8 +134,11 @@ private slots:
         for (const QString& language : {QStringLiteral("EN"), QStringLiteral("IT")}) {
             const Texts t = textsOf(language);
             for (const Row& row : rows) {
-                for (Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali}) {
-                    const int bit = r == Round::Ottavi ? R16 : r == Round::Quarti ? QF : SF;
+                for (DatabaseLayout::Round r : {DatabaseLayout::Round::Ottavi, DatabaseLayout::Round::Quarti,
+                                                DatabaseLayout::Round::SemiFinali}) {
+                    const int bit = r == DatabaseLayout::Round::Ottavi   ? R16
+                                    : r == DatabaseLayout::Round::Quarti ? QF
+                                                                         : SF;
                     if (!(row.rounds & bit))
                         continue;
                     const int size = row.outcome == Outcome::Draw      ? 9
@@ -152,7 +155,7 @@ private slots:
         }
     }
     void decideMatch() {
-        QFETCH(Round, round);
+        QFETCH(DatabaseLayout::Round, round);
         QFETCH(QString, language);
         QFETCH(QString, g0);
         QFETCH(QString, g1);
@@ -264,7 +267,7 @@ private slots:
             for (int k = 0; k < 4; ++k)
                 s.places[4 * g + k] = QString(QChar(u'A' + g)) + QString::number(k + 1);
         const Board b = evaluate(s, textsOf("EN"));
-        QCOMPARE(b.caption(Round::Ottavi, slot), place);
+        QCOMPARE(b.caption(DatabaseLayout::Round::Ottavi, slot), place);
         QCOMPARE(seedLine(slot),
                  DatabaseLayout::placeLine(place[0].unicode() - u'A' + 1, place[1].digitValue() - 1));
     }

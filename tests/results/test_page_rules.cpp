@@ -67,28 +67,19 @@ private slots:
         QTest::addColumn<int>("group");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("en group C") << 0 << 3 << "EN"
-                                    << "Copy Group C Data";
-        QTest::newRow("it group C") << 0 << 3 << "IT"
-                                    << "Copia Dati Gruppo C";
-        QTest::newRow("en group A") << 0 << 1 << "EN"
-                                    << "Copy Group A Data";
-        QTest::newRow("it group H") << 0 << 8 << "it"
-                                    << "Copia Dati Gruppo H";
-        QTest::newRow("en knockout") << 1 << 3 << "EN"
-                                     << "Copy Table Data";
-        QTest::newRow("it knockout") << 1 << 3 << "IT"
-                                     << "Copia Dati Tabellone";
-        QTest::newRow("en statistics") << 2 << 3 << "en"
-                                       << "Copy Statistics Data";
-        QTest::newRow("it statistics") << 2 << 3 << "IT"
-                                       << "Copia Dati Statistiche";
-        QTest::newRow("en schedule") << 3 << 3 << "EN"
-                                     << "Copy Schedule Data";
-        QTest::newRow("it schedule") << 3 << 3 << "IT"
-                                     << "Copia Dati Calendario";
-        QTest::newRow("other language") << 0 << 3 << "FR"
-                                        << "(current)";
+        // clang-format off
+        QTest::newRow("en group C") << 0 << 3 << "EN" << "Copy Group C Data";
+        QTest::newRow("it group C") << 0 << 3 << "IT" << "Copia Dati Gruppo C";
+        QTest::newRow("en group A") << 0 << 1 << "EN" << "Copy Group A Data";
+        QTest::newRow("it group H") << 0 << 8 << "it" << "Copia Dati Gruppo H";
+        QTest::newRow("en knockout") << 1 << 3 << "EN" << "Copy Table Data";
+        QTest::newRow("it knockout") << 1 << 3 << "IT" << "Copia Dati Tabellone";
+        QTest::newRow("en statistics") << 2 << 3 << "en" << "Copy Statistics Data";
+        QTest::newRow("it statistics") << 2 << 3 << "IT" << "Copia Dati Statistiche";
+        QTest::newRow("en schedule") << 3 << 3 << "EN" << "Copy Schedule Data";
+        QTest::newRow("it schedule") << 3 << 3 << "IT" << "Copia Dati Calendario";
+        QTest::newRow("other language") << 0 << 3 << "FR" << "(current)";
+        // clang-format on
     }
     void copyDataCaption() {
         QFETCH(int, page);

@@ -46,15 +46,17 @@ class TestResultsWindow : public QObject, protected MainWindowFixture {
     // group's team and every knockout match is won by its first side; group shownGroup shown. Started.
     void startWithItalyFirstOfA(int shownGroup) {
         start();
-        using namespace DatabaseLayout;
-        for (int g = 1; g <= kGroupCount; ++g)
+        for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g)
             for (int p = 0; p < 4; ++p)
-                m_app->Riga[placeLine(g, p)] = m_app->Riga[teamLine(g, p)];
-        m_app->Riga[placeLine(1, 0)] = QStringLiteral("Italy");
-        QCOMPARE(m_app->Riga[placeLine(5, 0)], QStringLiteral("Italy"));
-        for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
-            for (int i = 0; i < roundFieldCount(r); ++i)
-                m_app->Riga[goalLine(r, i)] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
+                m_app->Riga[DatabaseLayout::placeLine(g, p)] = m_app->Riga[DatabaseLayout::teamLine(g, p)];
+        // Group A's first place names group E's winner.
+        m_app->Riga[DatabaseLayout::placeLine(1, 0)] = QStringLiteral("Italy");
+        QCOMPARE(m_app->Riga[DatabaseLayout::placeLine(5, 0)], QStringLiteral("Italy"));
+        for (int round = 0; round < DatabaseLayout::kRoundCount; ++round) {
+            const auto r = DatabaseLayout::Round(round);
+            for (int i = 0; i < DatabaseLayout::roundFieldCount(r); ++i)
+                m_app->Riga[DatabaseLayout::goalLine(r, i)] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
+        }
         m_app->GruppoAttivo = shownGroup;
         m_app->AggiornaRigaImpostazioni();
         QVERIFY(m_app->ScriviDatabase());
@@ -105,8 +107,10 @@ class TestResultsWindow : public QObject, protected MainWindowFixture {
             for (int i = 0; i < kCaptionCounts[k]; ++i)
                 s << text(kCaptionArrays[k], i) << colourOf(c(kCaptionArrays[k], i))
                   << QString::number(c(kCaptionArrays[k], i)->font().pixelSize());
-        for (const Round r : {Round::Ottavi, Round::Quarti, Round::SemiFinali, Round::Terzo, Round::Finale})
-            for (int i = 0; i < roundFieldCount(r); ++i)
+        for (const DatabaseLayout::Round r :
+             {DatabaseLayout::Round::Ottavi, DatabaseLayout::Round::Quarti, DatabaseLayout::Round::SemiFinali,
+              DatabaseLayout::Round::Terzo, DatabaseLayout::Round::Finale})
+            for (int i = 0; i < DatabaseLayout::roundFieldCount(r); ++i)
                 s << m_w->scoreText(r, i);
         for (int i = 0; i < 3; ++i)
             s << text("ClassificaSquadra", i);
@@ -197,7 +201,7 @@ private slots:
         QCOMPARE(text("QuartiSquadra", 1), oldC2);
         QCOMPARE(text("FinaleSquadra", 0), oldC2);
         QCOMPARE(text("ClassificaSquadra", 1), oldC2);
-        QCOMPARE(m_w->scoreText(Round::Quarti, 1), QStringLiteral("3"));
+        QCOMPARE(m_w->scoreText(DatabaseLayout::Round::Quarti, 1), QStringLiteral("3"));
         // Each later visit re-seeds until a first visit clears the request.
         QVERIFY(m_app->TabelloneDaAggiornare);
     }
@@ -205,10 +209,10 @@ private slots:
     void drawnSemiFinal_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("placeholder");
-        QTest::newRow("EN") << "EN"
-                            << "draws ?!!!";
-        QTest::newRow("IT") << "IT"
-                            << "pareggio ?!!!";
+        // clang-format off
+        QTest::newRow("EN") << "EN" << "draws ?!!!";
+        QTest::newRow("IT") << "IT" << "pareggio ?!!!";
+        // clang-format on
     }
     void drawnSemiFinal() {
         QFETCH(QString, language);
@@ -243,7 +247,7 @@ private slots:
         QVERIFY(m_app->ScriviDatabase());
         stop();
         start();
-        QCOMPARE(m_w->scoreText(Round::Ottavi, 1), QStringLiteral("123"));
+        QCOMPARE(m_w->scoreText(DatabaseLayout::Round::Ottavi, 1), QStringLiteral("123"));
         QCOMPARE(c("RisultatoOttavi", 1)->font().pixelSize(), 10);
         QCOMPARE(c("RisultatoOttavi", 0)->font().pixelSize(), 12);
         QCOMPARE(text("QuartiSquadra", 0), QString());
@@ -303,20 +307,15 @@ private slots:
     void groupGoalStoredForm_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("minus") << "-2"
-                               << "2";
-        QTest::newRow("letter") << "x"
-                                << "0";
-        QTest::newRow("leading zero") << "03"
-                                      << "3";
-        QTest::newRow("decimal") << "1.5"
-                                 << "1.5";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("twenty digits") << "12345678901234567890"
-                                       << "12345678901234567000";
-        QTest::newRow("decimal") << "0.3"
-                                 << "0.3";
+        // clang-format off
+        QTest::newRow("minus") << "-2" << "2";
+        QTest::newRow("letter") << "x" << "0";
+        QTest::newRow("leading zero") << "03" << "3";
+        QTest::newRow("decimal") << "1.5" << "1.5";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("twenty digits") << "12345678901234567890" << "12345678901234567000";
+        QTest::newRow("decimal") << "0.3" << "0.3";
+        // clang-format on
     }
     void groupGoalStoredForm() {
         QFETCH(QString, typed);

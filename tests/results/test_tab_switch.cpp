@@ -7,45 +7,97 @@ using TabSwitch::tabPanelChange;
 
 namespace {
 
-// Records the calls of a page switch; its rebuild raises what the re-fired goal fields raise.
-class Recorder : public TabSwitch::Host {
+// The window a page switch drives, reduced to what the switch must bring up to date: the group and
+// knockout edits the lines do not hold yet, the places the round of 16 was seeded from, the name
+// column. A switch's outcome is "-" for nothing, else what it did joined by "+": each rebuild of the
+// bracket ("seeded": the round of 16 from the places, restyled only; "decided": the whole tree decided
+// again), then each count of the statistics ("counted") and each listing of the schedule ("listed"),
+// "stale-count" or "stale-list" when it ran on data not yet up to date. The order of the calls is the
+// switch's own affair.
+class Window : public TabSwitch::Host {
 public:
-    explicit Recorder(App& app) : m_app(app) {}
-    QStringList calls;
+    // Edits and a pending seeding where the flags say so.
+    explicit Window(App& app)
+        : m_app(app), m_groupUnstored(app.DatiGruppoModificati),
+          m_knockoutUnstored(app.DatiTabelloneModificati), m_seededPlaces(app.TabelloneDaAggiornare ? -1 : 0),
+          m_namesDrawn(!app.PrimoClickSulleStatistiche), m_kindEnabled(m_namesDrawn) {}
+
     int menuIndex = 0;
     bool tbdInRoundOf16 = false;
+    // Storing the group rewrites a place line: one that named no team of its group now holds the placeholder.
     bool storeRewritesPlace = false;
+    bool shifted = false;
 
-    void convertiOrarioIncontri() override { calls << "convert"; }
-    void aggiornaDatiGruppo() override {
-        calls << "storeGroup";
-        // As a stored place that named no team of its group and now holds the placeholder.
-        if (storeRewritesPlace)
-            m_app.TabelloneDaAggiornare = m_app.AlberoTabelloneDaAggiornare = true;
+    // What the page's own handlers raise.
+    void typeGroupGoal() {
+        m_groupUnstored = true;
+        m_app.DatiModificati = m_app.DatiGruppoModificati = m_app.StatisticheDaAggiornare = true;
     }
-    void aggiornaRisultatiTabellone() override { calls << "storeKnockout"; }
+    void choosePlace() {
+        ++m_places;
+        m_app.DatiModificati = m_app.TabelloneDaAggiornare = m_app.AlberoTabelloneDaAggiornare =
+            m_app.StatisticheDaAggiornare = true;
+    }
+
+    QString show(int page) {
+        m_rebuilds.clear();
+        m_counts.clear();
+        m_lists.clear();
+        tabPanelChange(page, m_app, *this);
+        const QStringList done = m_rebuilds + m_counts + m_lists;
+        return done.isEmpty() ? QStringLiteral("-") : done.join(u'+');
+    }
+    // The kind the statistics page shows, -1 while its menu is disabled.
+    int kindShown() const { return m_kindEnabled ? menuIndex : -1; }
+
+    void convertiOrarioIncontri() override { shifted = true; }
+    void aggiornaDatiGruppo() override {
+        m_groupUnstored = false;
+        if (storeRewritesPlace) {
+            ++m_places;
+            m_app.TabelloneDaAggiornare = m_app.AlberoTabelloneDaAggiornare = true;
+        }
+    }
+    void aggiornaRisultatiTabellone() override { m_knockoutUnstored = false; }
+    // The rebuild re-fires the goal fields, which raise what a typed knockout goal raises.
     void aggiornaTabellone() override {
-        calls << (m_app.AlberoTabelloneDaAggiornare ? "rebuild+tree" : "rebuild");
+        const bool tree = m_app.AlberoTabelloneDaAggiornare;
+        m_rebuilds << (tree ? "decided" : "seeded");
+        m_seededPlaces = m_places;
         m_app.DatiTabelloneModificati = true;
         m_app.StatisticheDaAggiornare = true;
-        if (m_app.AlberoTabelloneDaAggiornare)
+        if (tree)
             m_app.DatiModificati = true;
     }
-    void disegnaTabellaSquadreStat() override { calls << "teamColumn"; }
-    void enableMenuTipoStat() override { calls << "enableKind"; }
+    void disegnaTabellaSquadreStat() override { m_namesDrawn = true; }
+    void enableMenuTipoStat() override { m_kindEnabled = true; }
     int menuTipoStatIndex() const override { return menuIndex; }
+    // Selecting a kind runs the menu's change handler, which counts.
     void selectMenuTipoStat(int row) override {
         menuIndex = row;
-        calls << QStringLiteral("kind%1").arg(row);
+        aggiornaStatistiche();
     }
-    void aggiornaStatistiche() override { calls << "stats"; }
-    void reselectScheduleFilter() override { calls << "schedule"; }
+    void aggiornaStatistiche() override {
+        const bool current = !m_groupUnstored && m_seededPlaces == m_places && m_namesDrawn;
+        m_counts << (current ? "counted" : "stale-count");
+    }
+    void reselectScheduleFilter() override {
+        const bool current = !m_groupUnstored && !m_knockoutUnstored && m_seededPlaces == m_places;
+        m_lists << (current ? "listed" : "stale-list");
+    }
     QString ottaviSquadra(int i) const override {
         return tbdInRoundOf16 && i == 11 ? m_app.DaStabilireTxt.toUpper() : QStringLiteral("Italia");
     }
 
 private:
     App& m_app;
+    bool m_groupUnstored;
+    bool m_knockoutUnstored;
+    int m_places = 0;
+    int m_seededPlaces;
+    bool m_namesDrawn;
+    bool m_kindEnabled;
+    QStringList m_rebuilds, m_counts, m_lists;
 };
 
 struct FlagRef {
@@ -77,7 +129,7 @@ QString flags(const App& app) {
     return set.join(' ');
 }
 
-const QString kStart = "DT TD AL PT PS SA";
+constexpr const char* kStart = "DT TD AL PT PS SA";
 
 } // namespace
 
@@ -86,137 +138,133 @@ class TestTabSwitch : public QObject {
 private slots:
     void initTestCase() { m_app.Open("EN"); }
 
+    // One page switch from the given flags: what it did, the flags after it, the kind shown.
     void oneSwitch_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("menuIndex");
         QTest::addColumn<bool>("tbd");
-        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("after");
-        QTest::addColumn<int>("menuAfter");
-
-        QTest::newRow("groups") << 0 << kStart << 0 << false << QStringList{"convert"} << kStart << 0;
-        QTest::newRow("groups with edits")
-            << 0 << "DM DG DT SA" << 0 << false << QStringList{"convert"} << "DM DG DT SA" << 0;
-        QTest::newRow("knockout first visit")
-            << 1 << kStart << 0 << false << QStringList{"convert", "rebuild+tree"} << "DT PS SA" << 0;
-        QTest::newRow("knockout first visit keeps unsaved")
-            << 1 << "DM DT TD AL PT PS SA" << 0 << false << QStringList{"convert", "rebuild+tree"}
-            << "DM DT PS SA" << 0;
-        QTest::newRow("knockout first visit after statistics")
-            << 1 << "DT PT" << 0 << false << QStringList{"convert", "rebuild"} << "DT SA" << 0;
-        // A later re-seeding runs as an edit would: the re-evaluated tree marks unsaved changes.
-        QTest::newRow("knockout after a place change")
-            << 1 << "DT TD AL SA" << 0 << false << QStringList{"convert", "rebuild+tree"} << "DM DT TD AL SA"
-            << 0;
-        QTest::newRow("knockout nothing pending")
-            << 1 << "DG" << 0 << false << QStringList{"convert"} << "DG" << 0;
-        QTest::newRow("statistics first visit, all fixed")
-            << 2 << kStart << 0 << false << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind1"}
-            << "DT PT" << 1;
-        QTest::newRow("statistics first visit, a slot not fixed")
-            << 2 << kStart << 1 << true << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind0"}
-            << "DT PT" << 0;
-        QTest::newRow("statistics first visit keeps all matches")
-            << 2 << kStart << 2 << true << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind2"}
-            << "DT PT" << 2;
-        QTest::newRow("statistics first visit keeps unsaved")
-            << 2 << "DM PS" << 0 << false << QStringList{"teamColumn", "storeGroup", "rebuild", "enableKind", "kind1"}
-            << "DM DT" << 1;
-        QTest::newRow("statistics up to date") << 2 << "DG DT" << 1 << false << QStringList{} << "DG DT" << 1;
-        QTest::newRow("statistics after a group goal")
-            << 2 << "DM DG DT SA" << 1 << false << QStringList{"storeGroup", "stats"} << "DM DT" << 1;
-        QTest::newRow("statistics after a place change")
-            << 2 << "DT TD AL SA" << 1 << false << QStringList{"storeGroup", "rebuild+tree", "stats"} << "DM DT AL" << 1;
-        QTest::newRow("statistics after a place change and a group goal")
-            << 2 << "DM DG TD AL SA" << 1 << false << QStringList{"storeGroup", "rebuild+tree", "stats"} << "DM DT AL" << 1;
-        QTest::newRow("statistics after a knockout goal")
-            << 2 << "DT SA" << 1 << false << QStringList{"storeGroup", "stats"} << "" << 1;
-        QTest::newRow("statistics flag alone") << 2 << "SA" << 1 << false << QStringList{"storeGroup"} << "" << 1;
-        QTest::newRow("schedule stores both")
-            << 3 << "DM DG DT SA" << 0 << false
-            << QStringList{"convert", "storeGroup", "storeKnockout", "rebuild", "schedule"} << "DM DG DT SA"
-            << 0;
-        QTest::newRow("schedule with nothing typed")
-            << 3 << "" << 0 << false << QStringList{"convert", "rebuild", "schedule"} << "DT SA" << 0;
-        QTest::newRow("schedule keeps saved state with a tree to redo")
-            << 3 << "TD AL" << 0 << false << QStringList{"convert", "rebuild+tree", "schedule"}
-            << "DT TD AL SA" << 0;
+        QTest::addColumn<int>("kindShown");
+        const struct {
+            const char* name;
+            int page;
+            const char* before;
+            int menuIndex;
+            bool tbd;
+            const char *outcome, *after;
+            int kindShown;
+        } rows[] = {
+            // clang-format off
+            {"groups", 0, kStart, 0, false, "-", kStart, -1},
+            {"groups with edits", 0, "DM DG DT SA", 0, false, "-", "DM DG DT SA", 0},
+            {"knockout first visit", 1, kStart, 0, false, "decided", "DT PS SA", -1},
+            {"knockout first visit keeps unsaved", 1, "DM DT TD AL PT PS SA", 0, false, "decided", "DM DT PS SA", -1},
+            {"knockout first visit after statistics", 1, "DT PT", 0, false, "seeded", "DT SA", 0},
+            // A later re-seeding runs as an edit would: the re-evaluated tree marks unsaved changes.
+            {"knockout after a place change", 1, "DT TD AL SA", 0, false, "decided", "DM DT TD AL SA", 0},
+            {"knockout nothing pending", 1, "DG", 0, false, "-", "DG", 0},
+            {"statistics first visit, all fixed", 2, kStart, 0, false, "decided+counted", "DT PT", 1},
+            {"statistics first visit, a slot not fixed", 2, kStart, 1, true, "decided+counted", "DT PT", 0},
+            {"statistics first visit keeps all matches", 2, kStart, 2, true, "decided+counted", "DT PT", 2},
+            {"statistics first visit keeps unsaved", 2, "DM PS", 0, false, "seeded+counted", "DM DT", 1},
+            {"statistics up to date", 2, "DG DT", 1, false, "-", "DG DT", 1},
+            {"statistics after a group goal", 2, "DM DG DT SA", 1, false, "counted", "DM DT", 1},
+            {"statistics after a place change", 2, "DT TD AL SA", 1, false, "decided+counted", "DM DT AL", 1},
+            {"statistics after a place change and a group goal", 2, "DM DG TD AL SA", 1, false, "decided+counted", "DM DT AL", 1},
+            {"statistics after a knockout goal", 2, "DT SA", 1, false, "counted", "", 1},
+            {"statistics flag alone", 2, "SA", 1, false, "-", "", 1},
+            {"schedule stores both", 3, "DM DG DT SA", 0, false, "seeded+listed", "DM DG DT SA", 0},
+            {"schedule with nothing typed", 3, "", 0, false, "seeded+listed", "DT SA", 0},
+            {"schedule keeps saved state with a tree to redo", 3, "TD AL", 0, false, "decided+listed", "DT TD AL SA", 0},
+            // clang-format on
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << r.page << QString::fromLatin1(r.before) << r.menuIndex << r.tbd
+                                  << QString::fromLatin1(r.outcome) << QString::fromLatin1(r.after)
+                                  << r.kindShown;
     }
     void oneSwitch() {
         QFETCH(int, page);
         QFETCH(QString, before);
         QFETCH(int, menuIndex);
         QFETCH(bool, tbd);
-        QFETCH(QStringList, calls);
+        QFETCH(QString, outcome);
         QFETCH(QString, after);
-        QFETCH(int, menuAfter);
+        QFETCH(int, kindShown);
         setFlags(m_app, before);
-        Recorder host(m_app);
-        host.menuIndex = menuIndex;
-        host.tbdInRoundOf16 = tbd;
-        tabPanelChange(page, m_app, host);
-        QCOMPARE(host.calls, calls);
+        Window window(m_app);
+        window.menuIndex = menuIndex;
+        window.tbdInRoundOf16 = tbd;
+        QCOMPARE(window.show(page), outcome);
         QCOMPARE(flags(m_app), after);
-        QCOMPARE(host.menuIndex, menuAfter);
+        QCOMPARE(window.kindShown(), kindShown);
     }
 
-    // Page visits one after the other from start-up, with the edits a user makes in between.
+    // The kick-off times follow the time difference on every page that shows them.
+    void kickOffTimesShifted_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("shifted");
+        QTest::newRow("groups") << 0 << true;
+        QTest::newRow("knockout") << 1 << true;
+        QTest::newRow("statistics") << 2 << false;
+        QTest::newRow("schedule") << 3 << true;
+    }
+    void kickOffTimesShifted() {
+        QFETCH(int, page);
+        QFETCH(bool, shifted);
+        for (const char* before : {kStart, "DM DG DT SA"}) {
+            setFlags(m_app, before);
+            Window window(m_app);
+            window.show(page);
+            QVERIFY2(window.shifted == shifted, before);
+        }
+    }
+
+    // Page visits one after the other from start-up, with the edits a user makes in between: the outcome
+    // of each switch, then the flags after the last.
     void sequence_data() {
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("outcomes");
         QTest::addColumn<QString>("after");
-        QTest::newRow("knockout then statistics")
-            << QStringList{"1", "2"}
-            << QStringList{"convert", "rebuild+tree", "teamColumn", "storeGroup", "rebuild", "enableKind", "kind1"} << "DT";
-        QTest::newRow("statistics then knockout restyles only")
-            << QStringList{"2", "1", "1"} << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind1",
-                                                         "convert",    "rebuild",      "convert"}
-            << "DT SA";
-        QTest::newRow("statistics, groups, statistics computes nothing new")
-            << QStringList{"2", "0", "2"}
-            << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind1", "convert"} << "DT PT";
-        QTest::newRow("typed group goal then statistics")
-            << QStringList{"2", "0", "key", "2"}
-            << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind1", "convert", "storeGroup", "stats"}
-            << "DM DT PT";
-        QTest::newRow("place change then knockout twice")
-            << QStringList{"1", "0", "place", "1", "1"}
-            << QStringList{"convert",      "rebuild+tree", "convert",     "convert",
-                           "rebuild+tree", "convert",      "rebuild+tree"}
-            << "DM DT TD AL PS SA";
-        QTest::newRow("place change saved, then knockout")
-            << QStringList{"1", "place", "saved", "1"}
-            << QStringList{"convert", "rebuild+tree", "convert", "rebuild+tree"} << "DM DT TD AL PS SA";
-        QTest::newRow("place change saved, then statistics")
-            << QStringList{"2", "place", "saved", "2"}
-            << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind1", "storeGroup", "rebuild+tree", "stats"}
-            << "DM DT AL PT";
-        QTest::newRow("place change served by statistics")
-            << QStringList{"1", "2", "place", "2", "1"}
-            << QStringList{"convert", "rebuild+tree", "teamColumn", "storeGroup", "rebuild", "enableKind",
-                           "kind1",   "storeGroup", "rebuild+tree", "stats", "convert"}
-            << "DM DT AL";
+        const struct {
+            const char *name, *steps, *outcomes, *after;
+        } rows[] = {
+            // clang-format off
+            {"knockout then statistics", "1 2", "decided seeded+counted", "DT"},
+            {"statistics then knockout restyles only", "2 1 1", "decided+counted seeded -", "DT SA"},
+            {"statistics, groups, statistics computes nothing new", "2 0 2", "decided+counted - -", "DT PT"},
+            {"typed group goal then statistics", "2 0 key 2", "decided+counted - counted", "DM DT PT"},
+            {"place change then knockout twice", "1 0 place 1 1", "decided - decided decided", "DM DT TD AL PS SA"},
+            {"place change saved, then knockout", "1 place saved 1", "decided decided", "DM DT TD AL PS SA"},
+            {"place change saved, then statistics", "2 place saved 2", "decided+counted decided+counted", "DM DT AL PT"},
+            {"place change served by statistics", "1 2 place 2 1", "decided seeded+counted decided+counted -", "DM DT AL"},
+            // clang-format on
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << QString::fromLatin1(r.steps).split(u' ')
+                                  << QString::fromLatin1(r.outcomes).split(u' ')
+                                  << QString::fromLatin1(r.after);
     }
     void sequence() {
         QFETCH(QStringList, steps);
-        QFETCH(QStringList, calls);
+        QFETCH(QStringList, outcomes);
         QFETCH(QString, after);
         setFlags(m_app, kStart);
-        Recorder host(m_app);
+        Window window(m_app);
+        QStringList seen;
         for (const QString& step : steps) {
-            if (step == u"key") {
-                m_app.DatiModificati = m_app.DatiGruppoModificati = m_app.StatisticheDaAggiornare = true;
-            } else if (step == u"place") {
-                m_app.DatiModificati = m_app.TabelloneDaAggiornare = m_app.AlberoTabelloneDaAggiornare =
-                    m_app.StatisticheDaAggiornare = true;
-            } else if (step == u"saved") {
+            if (step == u"key")
+                window.typeGroupGoal();
+            else if (step == u"place")
+                window.choosePlace();
+            else if (step == u"saved")
                 m_app.DatiModificati = false;
-            } else {
-                tabPanelChange(step.toInt(), m_app, host);
-            }
+            else
+                seen << window.show(step.toInt());
         }
-        QCOMPARE(host.calls, calls);
+        QCOMPARE(seen, outcomes);
         QCOMPARE(flags(m_app), after);
     }
 
@@ -224,25 +272,22 @@ private slots:
     // first visit as on a later one, and leaves no re-seeding behind.
     void placeRewrittenByTheStoreIsSeededFirst_data() {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("after");
-        QTest::newRow("first visit") << kStart
-                                     << QStringList{"teamColumn", "storeGroup", "rebuild+tree", "enableKind", "kind1"}
-                                     << "DT PT";
-        QTest::newRow("after a group goal")
-            << "DM DG SA" << QStringList{"storeGroup", "rebuild+tree", "stats"} << "DM DT AL";
-        QTest::newRow("after a knockout goal")
-            << "DT SA" << QStringList{"storeGroup", "rebuild+tree", "stats"} << "DM DT AL";
+        // clang-format off
+        QTest::newRow("first visit") << kStart << "decided+counted" << "DT PT";
+        QTest::newRow("after a group goal") << "DM DG SA" << "decided+counted" << "DM DT AL";
+        QTest::newRow("after a knockout goal") << "DT SA" << "decided+counted" << "DM DT AL";
+        // clang-format on
     }
     void placeRewrittenByTheStoreIsSeededFirst() {
         QFETCH(QString, before);
-        QFETCH(QStringList, calls);
+        QFETCH(QString, outcome);
         QFETCH(QString, after);
         setFlags(m_app, before);
-        Recorder host(m_app);
-        host.storeRewritesPlace = true;
-        tabPanelChange(TabSwitch::Statistics, m_app, host);
-        QCOMPARE(host.calls, calls);
+        Window window(m_app);
+        window.storeRewritesPlace = true;
+        QCOMPARE(window.show(TabSwitch::Statistics), outcome);
         QCOMPARE(flags(m_app), after);
     }
 
@@ -256,12 +301,12 @@ private slots:
     void seedingImpliesTree() {
         QFETCH(QStringList, steps);
         setFlags(m_app, kStart);
-        Recorder host(m_app);
+        Window window(m_app);
         for (const QString& step : steps) {
             if (step == u"place")
                 m_app.TabelloneDaAggiornare = m_app.AlberoTabelloneDaAggiornare = true;
             else
-                tabPanelChange(step.toInt(), m_app, host);
+                window.show(step.toInt());
             QVERIFY2(!m_app.TabelloneDaAggiornare || m_app.AlberoTabelloneDaAggiornare, qPrintable(step));
         }
     }

@@ -106,60 +106,42 @@ void TestCli::withoutDisplay_data() {
     QTest::addColumn<QString>("err");
     QTest::addColumn<QString>("display");  // DISPLAY
     QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: zarvik"
-                          << ""
-                          << ""
-                          << "";
-    QTest::newRow("help after Qt's own options")
-        << QStringList{"-reverse", "-style", "fusion", "--help"} << 0 << "Usage: zarvik"
-        << ""
-        << ""
-        << "";
-    QTest::newRow("bad option") << QStringList{"--bogus"} << 2 << ""
-                                << "zarvik: unknown argument: --bogus\nUsage: zarvik"
-                                << ""
-                                << "";
-    QTest::newRow("normal start") << QStringList{} << 1 << ""
-                                  << "zarvik: no display to show the window on (neither DISPLAY nor "
-                                     "WAYLAND_DISPLAY is set)\n"
-                                  << ""
-                                  << "";
-    // A display that is named but has no server behind it.
-    QTest::newRow("unreachable display") << QStringList{} << 1 << ""
-                                         << "zarvik: cannot open the display \":7391\"\n"
-                                         << ":7391"
-                                         << "";
-    QTest::newRow("bad option, unreachable display") << QStringList{"--bogus"} << 2 << ""
-                                                     << "zarvik: unknown argument: --bogus\nUsage: zarvik"
-                                                     << ":7391"
-                                                     << "";
-    // The X11 plugin's own option wins over DISPLAY, and is what cannot be opened.
-    QTest::newRow("display given on the command line")
-        << QStringList{"-display", ":7392"} << 1 << ""
-        << "zarvik: cannot open the display \":7392\"\n"
-        << ":7391"
-        << "";
-    QTest::newRow("display given on the command line alone")
-        << QStringList{"-display", ":7392"} << 1 << ""
-        << "zarvik: cannot open the display \":7392\"\n"
-        << ""
-        << "";
-    // A platform plugin that is not there is no display problem.
-    QTest::newRow("no such platform plugin")
-        << QStringList{} << 1 << ""
-        << "zarvik: the platform plugin \"nosuchplugin\" named by QT_QPA_PLATFORM does not exist (there are: "
-        << ":7391"
-        << "nosuchplugin";
-    QTest::newRow("no such platform plugin on the command line")
-        << QStringList{"-platform", "nosuch:arg=1"} << 1 << ""
-        << "zarvik: the platform plugin \"nosuch:arg=1\" named by -platform does not exist (there are: "
-        << ":7391"
-        << "xcb";
-    QTest::newRow("a missing plugin, then X11 on an unreachable display")
-        << QStringList{} << 1 << ""
-        << "zarvik: cannot open the display \":7391\"\n"
-        << ":7391"
-        << "nosuchplugin;xcb";
+    const struct {
+        const char* name;
+        QStringList args;
+        int status;
+        const char *out, *err, *display, *platform;
+    } rows[] = {
+        // clang-format off
+        {"help", {"--help"}, 0, "Usage: zarvik", "", "", ""},
+        {"help after Qt's own options", {"-reverse", "-style", "fusion", "--help"}, 0, "Usage: zarvik",
+         "", "", ""},
+        {"bad option", {"--bogus"}, 2, "", "zarvik: unknown argument: --bogus\nUsage: zarvik", "", ""},
+        {"normal start", {}, 1, "",
+         "zarvik: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", "", ""},
+        // A display that is named but has no server behind it.
+        {"unreachable display", {}, 1, "", "zarvik: cannot open the display \":7391\"\n", ":7391", ""},
+        {"bad option, unreachable display", {"--bogus"}, 2, "",
+         "zarvik: unknown argument: --bogus\nUsage: zarvik", ":7391", ""},
+        // The X11 plugin's own option wins over DISPLAY, and is what cannot be opened.
+        {"display given on the command line", {"-display", ":7392"}, 1, "",
+         "zarvik: cannot open the display \":7392\"\n", ":7391", ""},
+        {"display given on the command line alone", {"-display", ":7392"}, 1, "",
+         "zarvik: cannot open the display \":7392\"\n", "", ""},
+        // A platform plugin that is not there is no display problem.
+        {"no such platform plugin", {}, 1, "",
+         "zarvik: the platform plugin \"nosuchplugin\" named by QT_QPA_PLATFORM does not exist (there are: ",
+         ":7391", "nosuchplugin"},
+        {"no such platform plugin on the command line", {"-platform", "nosuch:arg=1"}, 1, "",
+         "zarvik: the platform plugin \"nosuch:arg=1\" named by -platform does not exist (there are: ",
+         ":7391", "xcb"},
+        {"a missing plugin, then X11 on an unreachable display", {}, 1, "",
+         "zarvik: cannot open the display \":7391\"\n", ":7391", "nosuchplugin;xcb"},
+        // clang-format on
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << r.args << r.status << QString::fromUtf8(r.out) << QString::fromUtf8(r.err)
+                              << QString::fromUtf8(r.display) << QString::fromUtf8(r.platform);
 }
 
 // Without any display the options are still read; a start says why it cannot show a window, in one line.

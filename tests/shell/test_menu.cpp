@@ -325,14 +325,12 @@ void TestMenu::failedSaveFromMenu() {
 void TestMenu::webLinks_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("item");
-    QTest::newRow("EN web site") << "EN"
-                                 << "GotoSite";
-    QTest::newRow("EN donation") << "EN"
-                                 << "MakeDonation";
-    QTest::newRow("IT web site") << "IT"
-                                 << "GotoSite";
-    QTest::newRow("IT donation") << "IT"
-                                 << "MakeDonation";
+    // clang-format off
+    QTest::newRow("EN web site") << "EN" << "GotoSite";
+    QTest::newRow("EN donation") << "EN" << "MakeDonation";
+    QTest::newRow("IT web site") << "IT" << "GotoSite";
+    QTest::newRow("IT donation") << "IT" << "MakeDonation";
+    // clang-format on
 }
 
 void TestMenu::webLinks() {

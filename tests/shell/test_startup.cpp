@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
@@ -112,11 +113,11 @@ void TestStartup::cleanupTestCase() {
 void TestStartup::splashBeforeTimer_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("credit") << "StaticText1" << QStringLiteral(ZARVIK_CREDIT_TEXT);
-    QTest::newRow("version") << "StaticText2"
-                             << "v 1.2";
-    QTest::newRow("motto r=0.7") << "StaticText3"
-                                 << "your donation keep the software free ;-)";
+    QTest::newRow("version") << "StaticText2" << "v 1.2";
+    QTest::newRow("motto r=0.7") << "StaticText3" << "your donation keep the software free ;-)";
+    // clang-format on
 }
 
 void TestStartup::splashBeforeTimer() {
@@ -352,7 +353,8 @@ void TestStartup::dataFolderChoice() {
         QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7777));
         ShellTest::UnprivilegedFiles asUser;
         chosen = resolveDataDir(option, appDir);
-        userDirWritable = isWritableDir(chosen);
+        QTemporaryFile probe(QDir(chosen).filePath(QStringLiteral("probe-XXXXXX")));
+        userDirWritable = probe.open();
     }
     const QString want = expected == u"app"    ? QDir(appDir).absolutePath()
                          : expected == u"user" ? perUser

@@ -117,18 +117,18 @@ void TestWindows::aboutBox_data() {
     QTest::addColumn<double>("r");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("motto");
-    QTest::newRow("EN r=0.4") << "EN" << 0.4 << "About ..."
-                              << "freeware, but with optional contribution ;-)";
-    QTest::newRow("EN r=0.7") << "EN" << 0.7 << "About ..."
-                              << "your donation keep the software free ;-)";
-    QTest::newRow("IT r=0.4") << "IT" << 0.4 << "Informazioni..."
-                              << "freeware, ma con contributo opzionale ;-)";
-    QTest::newRow("IT r=0.7") << "IT" << 0.7 << "Informazioni..."
-                              << "il tuo contributo mantiene il software gratuito ;-)";
-    QTest::newRow("en lower case") << "en" << 0.5 << "About ..."
-                                   << "support developers of software that you like ;-)";
-    QTest::newRow("other language") << "XX" << 0.7 << "Informazioni..."
-                                    << "freeware, ma con contributo opzionale ;-)";
+    // clang-format off
+    QTest::newRow("EN r=0.4") << "EN" << 0.4 << "About ..." << "freeware, but with optional contribution ;-)";
+    QTest::newRow("EN r=0.7") << "EN" << 0.7 << "About ..." << "your donation keep the software free ;-)";
+    QTest::newRow("IT r=0.4")
+        << "IT" << 0.4 << "Informazioni..." << "freeware, ma con contributo opzionale ;-)";
+    QTest::newRow("IT r=0.7")
+        << "IT" << 0.7 << "Informazioni..." << "il tuo contributo mantiene il software gratuito ;-)";
+    QTest::newRow("en lower case")
+        << "en" << 0.5 << "About ..." << "support developers of software that you like ;-)";
+    QTest::newRow("other language")
+        << "XX" << 0.7 << "Informazioni..." << "freeware, ma con contributo opzionale ;-)";
+    // clang-format on
 }
 
 void TestWindows::aboutBox() {
@@ -223,28 +223,24 @@ void TestWindows::captionLayout_data() {
     QTest::addColumn<int>("align");
     QTest::addColumn<QColor>("ink"); // invalid: the control's own colour
     const QColor about(0xFC, 0xFF, 0xED);
-    QTest::newRow("About credit") << "about"
-                                  << "StaticText1" << QRect(7, 184, 240, 18) << 9 << false
-                                  << int(Qt::AlignLeft) << about;
-    QTest::newRow("About version") << "about"
-                                   << "StaticText2" << QRect(243, 183, 38, 15) << 10 << true
-                                   << int(Qt::AlignRight) << about;
-    QTest::newRow("About motto") << "about"
-                                 << "StaticText3" << QRect(11, 164, 274, 15) << 10 << false
-                                 << int(Qt::AlignHCenter) << about;
-    QTest::newRow("prompt message") << "prompt"
-                                    << "Messaggio" << QRect(83, 16, 259, 48) << 12 << true
-                                    << int(Qt::AlignLeft) << QColor();
+    // clang-format off
+    QTest::newRow("About credit")
+        << "about" << "StaticText1" << QRect(7, 184, 240, 18) << 9 << false << int(Qt::AlignLeft) << about;
+    QTest::newRow("About version")
+        << "about" << "StaticText2" << QRect(243, 183, 38, 15) << 10 << true << int(Qt::AlignRight) << about;
+    QTest::newRow("About motto") << "about" << "StaticText3" << QRect(11, 164, 274, 15) << 10 << false
+        << int(Qt::AlignHCenter) << about;
+    QTest::newRow("prompt message")
+        << "prompt" << "Messaggio" << QRect(83, 16, 259, 48) << 12 << true << int(Qt::AlignLeft) << QColor();
     QTest::newRow("prompt Don't Save")
-        << "prompt"
-        << "BottoneNo" << QRect(27, 77, 120, 20) << 12 << false << 0 << QColor();
-    QTest::newRow("prompt Cancel") << "prompt"
-                                   << "BottoneAnnulla" << QRect(190, 77, 70, 20) << 12 << false << 0
-                                   << QColor();
-    QTest::newRow("prompt Save") << "prompt"
-                                 << "BottoneSi" << QRect(273, 77, 70, 20) << 12 << false << 0 << QColor();
-    QTest::newRow("prompt icon") << "prompt"
-                                 << "Canvas1" << QRect(32, 17, 32, 32) << 0 << false << 0 << QColor();
+        << "prompt" << "BottoneNo" << QRect(27, 77, 120, 20) << 12 << false << 0 << QColor();
+    QTest::newRow("prompt Cancel")
+        << "prompt" << "BottoneAnnulla" << QRect(190, 77, 70, 20) << 12 << false << 0 << QColor();
+    QTest::newRow("prompt Save")
+        << "prompt" << "BottoneSi" << QRect(273, 77, 70, 20) << 12 << false << 0 << QColor();
+    QTest::newRow("prompt icon")
+        << "prompt" << "Canvas1" << QRect(32, 17, 32, 32) << 0 << false << 0 << QColor();
+    // clang-format on
 }
 
 void TestWindows::captionLayout() {
@@ -490,18 +486,14 @@ void TestWindows::passwordNotStoredToldOnce_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("saves"); // m: the menu's save, c: the close prompt's Save
     QTest::addColumn<bool>("told");
-    QTest::newRow("menu, twice") << "EN" << false << "pw"
-                                 << "mm" << true;
-    QTest::newRow("close prompt") << "EN" << false << "pw"
-                                  << "c" << true;
-    QTest::newRow("menu, then close prompt") << "EN" << false << "pw"
-                                             << "mc" << true;
-    QTest::newRow("Italian") << "IT" << false << "pw"
-                             << "m" << true;
-    QTest::newRow("no password to store") << "EN" << false << ""
-                                          << "mc" << false;
-    QTest::newRow("store works") << "EN" << true << "pw"
-                                 << "mc" << false;
+    // clang-format off
+    QTest::newRow("menu, twice") << "EN" << false << "pw" << "mm" << true;
+    QTest::newRow("close prompt") << "EN" << false << "pw" << "c" << true;
+    QTest::newRow("menu, then close prompt") << "EN" << false << "pw" << "mc" << true;
+    QTest::newRow("Italian") << "IT" << false << "pw" << "m" << true;
+    QTest::newRow("no password to store") << "EN" << false << "" << "mc" << false;
+    QTest::newRow("store works") << "EN" << true << "pw" << "mc" << false;
+    // clang-format on
 }
 
 void TestWindows::passwordNotStoredToldOnce() {

@@ -27,17 +27,17 @@ public:
     std::array<int, 3> rankRepaints{};
     int columnRepaints = 0;
 
-    Slot& at(Round r, int i) { return cells[goalIndex(r, i)]; }
-    const Slot& at(Round r, int i) const { return cells[goalIndex(r, i)]; }
+    Slot& at(DatabaseLayout::Round r, int i) { return cells[DatabaseLayout::goalIndex(r, i)]; }
+    const Slot& at(DatabaseLayout::Round r, int i) const { return cells[DatabaseLayout::goalIndex(r, i)]; }
 
-    QString caption(Round r, int i) const override { return at(r, i).caption; }
-    void setCaption(Round r, int i, const QString& text) override { at(r, i).caption = text; }
-    void setCaptionSize(Round r, int i, int size) override { at(r, i).size = size; }
-    void setCaptionColour(Round r, int i, Rgb colour) override { at(r, i).colour = colour; }
-    QString goals(Round r, int i) const override { return at(r, i).goals; }
-    void setGoalTextSize(Round r, int i, int size) override { at(r, i).goalSize = size; }
+    QString caption(DatabaseLayout::Round r, int i) const override { return at(r, i).caption; }
+    void setCaption(DatabaseLayout::Round r, int i, const QString& text) override { at(r, i).caption = text; }
+    void setCaptionSize(DatabaseLayout::Round r, int i, int size) override { at(r, i).size = size; }
+    void setCaptionColour(DatabaseLayout::Round r, int i, Rgb colour) override { at(r, i).colour = colour; }
+    QString goals(DatabaseLayout::Round r, int i) const override { return at(r, i).goals; }
+    void setGoalTextSize(DatabaseLayout::Round r, int i, int size) override { at(r, i).goalSize = size; }
     void setRank(int i, const QString& text) override { ranks[i] = text; }
-    void repaintFlag(Round r, int i) override { ++at(r, i).repaints; }
+    void repaintFlag(DatabaseLayout::Round r, int i) override { ++at(r, i).repaints; }
     void repaintRankFlag(int i) override { ++rankRepaints[i]; }
     void repaintOttaviFlagColumn() override { ++columnRepaints; }
 };
@@ -52,7 +52,8 @@ struct Snapshot {
 // The application state a cascade reads and raises, held here instead of in App: the flags, the
 // placeholders and the database lines the round of 16 is seeded from.
 struct LocalState {
-    explicit LocalState(Texts placeholders) : texts(std::move(placeholders)), riga(kDatabaseLines + 1) {
+    explicit LocalState(Texts placeholders)
+        : texts(std::move(placeholders)), riga(DatabaseLayout::kDatabaseLines + 1) {
         env.datiTabelloneModificati = &datiTabellone;
         env.statisticheDaAggiornare = &statistiche;
         env.datiModificati = &modificati;

@@ -80,6 +80,15 @@ bool makeDir(const QString& dir, QString* error) {
     return false;
 }
 
+// True when a file can be created in dir (the folder exists or can be made).
+bool isWritableDir(const QString& dir) {
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return false;
+    // A probe file, because permission bits say nothing for root or read-only mounts.
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".zarvik-probe-XXXXXX")));
+    return probe.open();
+}
+
 } // namespace
 
 QString usageText() {
@@ -118,14 +127,6 @@ ParseResult parseCommandLine(const QStringList& args, StartOptions& options, QSt
         }
     }
     return ParseResult::Run;
-}
-
-bool isWritableDir(const QString& dir) {
-    if (dir.isEmpty() || !QDir().mkpath(dir))
-        return false;
-    // A probe file, because permission bits say nothing for root or read-only mounts.
-    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".zarvik-probe-XXXXXX")));
-    return probe.open();
 }
 
 QString resolveDataDir(const QString& option, const QString& appDir, QString* error) {

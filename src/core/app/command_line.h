@@ -20,6 +20,3 @@ QString usageText();
 // created there, else the per-user data folder. The folder is created when missing; empty when
 // that fails, and then error (when given) names the folder and the system's reason.
 QString resolveDataDir(const QString& option, const QString& appDir, QString* error = nullptr);
-
-// True when a file can be created in dir (the folder exists or can be made).
-bool isWritableDir(const QString& dir);

@@ -14,7 +14,7 @@ class StatisticsRunner;
 struct StatsInput;
 
 // Element n is line n of the results database; element 0 is never used.
-using DatabaseLines = std::array<QString, kDatabaseLines + 1>;
+using DatabaseLines = std::array<QString, DatabaseLayout::kDatabaseLines + 1>;
 
 class App {
 public:

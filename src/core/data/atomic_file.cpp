@@ -231,7 +231,7 @@ bool write(const QString& path, const QByteArray& bytes, QString* error) {
     return true;
 }
 
-bool isLeftoverName(const QString& entry, const QString& name, int longestName) {
+bool Detail::isLeftoverName(const QString& entry, const QString& name, int longestName) {
     return isLeftover(QFile::encodeName(entry), QFile::encodeName(name), longestName);
 }
 

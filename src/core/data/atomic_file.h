@@ -21,12 +21,17 @@ bool write(const QString& path, const QByteArray& bytes, QString* error);
 // Removes the temporary files that a write to path leaves when its process is killed: beside the file
 // that path finally names (a link's target), by that file's name. Only the copy of the program that holds
 // the lock of path may call it: another copy's write in progress has the same name. Nothing without the
-// mark of isLeftoverName is touched. Returns how many were removed.
+// mark of Detail::isLeftoverName is touched. Returns how many were removed.
 int removeLeftovers(const QString& path);
+
+// Public for the tests only.
+namespace Detail {
 
 // True when entry, a file name in the folder of the file called name, is one of write's temporary files
 // there: the start of name that write keeps in a folder whose names take at most longestName bytes (all
 // of it where it fits), ".zarvik-save-" and six letters or digits.
 bool isLeftoverName(const QString& entry, const QString& name, int longestName = NAME_MAX);
+
+} // namespace Detail
 
 } // namespace AtomicFile

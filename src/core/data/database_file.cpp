@@ -157,7 +157,7 @@ void parseInto(DatabaseLines& lines, const QByteArray& file, const DatabaseLines
     QStringDecoder decoder = lineDecoder();
     const QByteArrayView end = detectLineEnd(bytes);
     qsizetype start = 0;
-    for (int n = 1; n <= kDatabaseLines; ++n) {
+    for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n) {
         QString& target = lines[n];
         if (start >= bytes.size()) {
             target.clear();
@@ -188,18 +188,18 @@ DatabaseLines parse(const QByteArray& file) {
 
 QByteArray serialize(const DatabaseLines& lines) {
     qsizetype size = 0;
-    for (int n = 1; n <= kDatabaseLines; ++n)
+    for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n)
         size += lines[n].size() + 1;
     QString text;
     text.reserve(size);
-    for (int n = 1; n <= kDatabaseLines; ++n) {
+    for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n) {
         text += lines[n];
         text += u'\n';
     }
     // Rare: a line holding a line break of its own. Built again without them.
-    if (text.count(u'\n') != kDatabaseLines || text.contains(u'\r')) {
+    if (text.count(u'\n') != DatabaseLayout::kDatabaseLines || text.contains(u'\r')) {
         text.clear();
-        for (int n = 1; n <= kDatabaseLines; ++n) {
+        for (int n = 1; n <= DatabaseLayout::kDatabaseLines; ++n) {
             QString clean = lines[n];
             clean.remove(u'\r');
             clean.remove(u'\n');

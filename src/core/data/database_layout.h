@@ -2,52 +2,9 @@
 // The line map of the results database, and the knockout rounds whose goals end it. Line n of the file
 // is App::Riga[n]; whoever reads or writes a line takes its number from here.
 
-constexpr int kDatabaseLines = 329;
-
-// The knockout rounds, in the order the database stores their goals.
-enum class Round { Ottavi = 0, Quarti, SemiFinali, Terzo, Finale };
-constexpr int kRoundCount = 5;
-
-struct RoundInfo {
-    int fields;    // goal fields, one per team slot; match k of the round is played by slots 2k and 2k + 1
-    int firstGoal; // the position of goal field 0 among the 32 goals in database order
-    int firstLine; // the database line of goal field 0, after the round's label line
-};
-// By Round.
-constexpr RoundInfo kRounds[kRoundCount] = {
-    {16, 0, 294}, {8, 16, 311}, {4, 24, 320}, {2, 28, 325}, {2, 30, 328}};
-
-constexpr int roundFieldCount(Round r) {
-    return kRounds[int(r)].fields;
-}
-
-// Position of goal field i of round r among the 32 goals in database order.
-constexpr int goalIndex(Round r, int i) {
-    return kRounds[int(r)].firstGoal + i;
-}
-
-// The 16 knockout matches in schedule order: round of 16 0..7, quarter-finals 8..11, semi-finals 12..13,
-// third place 14, final 15.
-constexpr int kKnockoutMatches = 16;
-constexpr int roundFirstMatch(Round r) {
-    return kRounds[int(r)].firstGoal / 2;
-}
-constexpr int roundMatchCount(Round r) {
-    return roundFieldCount(r) / 2;
-}
-// Knockout match m as its round and the slot of its first team; the second team is in the next slot.
-struct MatchSlots {
-    Round round;
-    int slot;
-};
-constexpr MatchSlots knockoutMatchSlots(int m) {
-    int r = kRoundCount - 1;
-    while (r > 0 && roundFirstMatch(Round(r)) > m)
-        --r;
-    return {Round(r), 2 * (m - roundFirstMatch(Round(r)))};
-}
-
 namespace DatabaseLayout {
+
+constexpr int kDatabaseLines = 329;
 
 constexpr int kHeaderLine = 1; // fields: newer version's page, newest version, document type
 constexpr int kActiveGroupLabelLine = 2;
@@ -79,12 +36,56 @@ constexpr int placeLine(int g, int p) {
     return 5 * g + 249 + p;
 }
 
-// Lines 293..329: per knockout round a label line, then one line per goal field.
+// The knockout rounds, in the order the database stores their goals.
+enum class Round { Ottavi = 0, Quarti, SemiFinali, Terzo, Finale };
+constexpr int kRoundCount = 5;
+
+// Goal fields of each round, by Round: one per team slot; match k of a round is played by slots 2k and
+// 2k + 1.
+constexpr int kRoundFields[kRoundCount] = {16, 8, 4, 2, 2};
+constexpr int roundFieldCount(Round r) {
+    return kRoundFields[int(r)];
+}
+
+// Position of goal field i of round r among the 32 goals in database order: the earlier rounds' fields
+// come first.
+constexpr int goalIndex(Round r, int i) {
+    int first = 0;
+    for (int k = 0; k < int(r); ++k)
+        first += kRoundFields[k];
+    return first + i;
+}
+
+// Lines 293..329, after the last group's places: per knockout round a label line, then one line per goal
+// field.
 constexpr int roundLabelLine(Round r) {
-    return kRounds[int(r)].firstLine - 1;
+    return placeLine(kGroupCount, 3) + 1 + goalIndex(r, 0) + int(r);
 }
 constexpr int goalLine(Round r, int i) {
-    return kRounds[int(r)].firstLine + i;
+    return roundLabelLine(r) + 1 + i;
+}
+static_assert(goalLine(Round::Finale, roundFieldCount(Round::Finale) - 1) == kDatabaseLines,
+              "the final's goals are the file's last lines");
+
+// The 16 knockout matches in schedule order: round of 16 0..7, quarter-finals 8..11, semi-finals 12..13,
+// third place 14, final 15.
+constexpr int kKnockoutMatches = goalIndex(Round::Finale, roundFieldCount(Round::Finale)) / 2;
+constexpr int roundFirstMatch(Round r) {
+    return goalIndex(r, 0) / 2;
+}
+constexpr int roundMatchCount(Round r) {
+    return roundFieldCount(r) / 2;
+}
+// Knockout match m as its round and the slot of its first team; the second team is in the next slot.
+struct MatchSlots {
+    Round round;
+    int slot;
+};
+constexpr MatchSlots knockoutMatchSlots(int m) {
+    int r = kRoundCount - 1;
+    while (r > 0 && roundFirstMatch(Round(r)) > m)
+        --r;
+    return {Round(r), 2 * (m - roundFirstMatch(Round(r)))};
 }
 
 } // namespace DatabaseLayout

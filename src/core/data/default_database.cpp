@@ -162,7 +162,7 @@ struct Labels {
     const char* activeGroup;
     const char* group;
     const char* classification;
-    const char* knockout[kRoundCount];
+    const char* knockout[DatabaseLayout::kRoundCount];
     const char* month;
     const char* timeWord;
 };
@@ -187,14 +187,14 @@ struct Texts {
     QString teams1[48], teams2[48], kickOffs[48];
     QString groupLabels[8];
     QString activeGroup, classification;
-    QString knockout[kRoundCount];
+    QString knockout[DatabaseLayout::kRoundCount];
 
     explicit Texts(bool italian) {
         const Labels& labels = italian ? kItalian : kEnglish;
         const auto pick = [italian](const Pair& p) { return QString::fromLatin1(italian ? p.it : p.en); };
         activeGroup = QString::fromLatin1(labels.activeGroup);
         classification = QString::fromLatin1(labels.classification);
-        for (int r = 0; r < kRoundCount; ++r)
+        for (int r = 0; r < DatabaseLayout::kRoundCount; ++r)
             knockout[r] = QString::fromLatin1(labels.knockout[r]);
         for (int g = 0; g < 8; ++g)
             groupLabels[g] = QString::fromLatin1(labels.group) + QChar(u'A' + g) + u':';
@@ -217,22 +217,21 @@ namespace DatabaseFile {
 const DatabaseLines& defaultTexts(bool italian) {
     static const auto build = [](bool it) {
         const Texts t(it);
-        using namespace DatabaseLayout;
         DatabaseLines lines;
-        lines[kActiveGroupLabelLine] = t.activeGroup;
-        lines[kStandingsLabelLine] = t.classification;
-        for (int g = 1; g <= kGroupCount; ++g) {
-            lines[groupLabelLine(g)] = t.groupLabels[g - 1];
-            lines[placesLabelLine(g)] = t.groupLabels[g - 1];
-            for (int m = 0; m < kGroupMatches; ++m) {
-                const int i = (g - 1) * kGroupMatches + m;
-                lines[matchLine(g, m, KickOff)] = t.kickOffs[i];
-                lines[matchLine(g, m, Team1)] = t.teams1[i];
-                lines[matchLine(g, m, Team2)] = t.teams2[i];
+        lines[DatabaseLayout::kActiveGroupLabelLine] = t.activeGroup;
+        lines[DatabaseLayout::kStandingsLabelLine] = t.classification;
+        for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g) {
+            lines[DatabaseLayout::groupLabelLine(g)] = t.groupLabels[g - 1];
+            lines[DatabaseLayout::placesLabelLine(g)] = t.groupLabels[g - 1];
+            for (int m = 0; m < DatabaseLayout::kGroupMatches; ++m) {
+                const int i = (g - 1) * DatabaseLayout::kGroupMatches + m;
+                lines[DatabaseLayout::matchLine(g, m, DatabaseLayout::KickOff)] = t.kickOffs[i];
+                lines[DatabaseLayout::matchLine(g, m, DatabaseLayout::Team1)] = t.teams1[i];
+                lines[DatabaseLayout::matchLine(g, m, DatabaseLayout::Team2)] = t.teams2[i];
             }
         }
-        for (int r = 0; r < kRoundCount; ++r)
-            lines[roundLabelLine(static_cast<Round>(r))] = t.knockout[r];
+        for (int r = 0; r < DatabaseLayout::kRoundCount; ++r)
+            lines[DatabaseLayout::roundLabelLine(static_cast<DatabaseLayout::Round>(r))] = t.knockout[r];
         return lines;
     };
     static const DatabaseLines english = build(false);
@@ -247,13 +246,12 @@ DatabaseLines App::righeDatabaseIniziale() const {
     if (!italian && !isEnglish())
         return {};
     DatabaseLines lines = DatabaseFile::defaultTexts(italian);
-    using namespace DatabaseLayout;
     const QString sep = QStringLiteral("<->");
-    lines[kHeaderLine] = WebSiteURL + sep + AppVersion + sep + DocType;
-    lines[kSettingsLine] = QStringLiteral("1<->") + hoursText(TimeZoneSecondsDiff) + sep;
-    for (int g = 1; g <= kGroupCount; ++g) {
+    lines[DatabaseLayout::kHeaderLine] = WebSiteURL + sep + AppVersion + sep + DocType;
+    lines[DatabaseLayout::kSettingsLine] = QStringLiteral("1<->") + hoursText(TimeZoneSecondsDiff) + sep;
+    for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g) {
         for (int p = 0; p < 4; ++p)
-            lines[placeLine(g, p)] = DaStabilireTxt;
+            lines[DatabaseLayout::placeLine(g, p)] = DaStabilireTxt;
     }
     return lines;
 }

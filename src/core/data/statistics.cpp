@@ -108,15 +108,18 @@ StatsInput statisticsSnapshot(const App& app, int kind) {
     in.kind = kind;
     in.notFixed = app.DaStabilireTxt;
     in.drawPlaceholder = app.MsgPareggioImpossibile;
-    using namespace DatabaseLayout;
-    for (int g = 1; g <= kGroupCount; ++g) {
-        for (int m = 0; m < kGroupMatches; ++m) {
-            auto line = [&](MatchLine what) { return app.Riga[matchLine(g, m, what)]; };
-            in.group[(g - 1) * kGroupMatches + m] = {line(Team1), line(Team2), line(Goals1), line(Goals2)};
+    for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g) {
+        for (int m = 0; m < DatabaseLayout::kGroupMatches; ++m) {
+            auto line = [&](DatabaseLayout::MatchLine what) {
+                return app.Riga[DatabaseLayout::matchLine(g, m, what)];
+            };
+            in.group[(g - 1) * DatabaseLayout::kGroupMatches + m] = {
+                line(DatabaseLayout::Team1), line(DatabaseLayout::Team2), line(DatabaseLayout::Goals1),
+                line(DatabaseLayout::Goals2)};
         }
     }
     if (const IKnockoutView* view = app.knockoutView) {
-        for (int m = 0; m < kKnockoutMatches; ++m)
+        for (int m = 0; m < DatabaseLayout::kKnockoutMatches; ++m)
             in.knockout[m] = view->knockoutMatch(m);
     }
     if (const IStatsView* view = app.statsView) {

@@ -32,14 +32,14 @@ struct MatchTexts {
 class IKnockoutView {
 public:
     virtual ~IKnockoutView() = default;
-    virtual QString scoreText(Round r, int i) const = 0;
+    virtual QString scoreText(DatabaseLayout::Round r, int i) const = 0;
     // Setting a score fires its TextChange handler, also when the text does not change.
-    virtual void setScoreText(Round r, int i, const QString& text) = 0;
-    virtual QString teamCaption(Round r, int i) const = 0;
+    virtual void setScoreText(DatabaseLayout::Round r, int i, const QString& text) = 0;
+    virtual QString teamCaption(DatabaseLayout::Round r, int i) const = 0;
 
     // Knockout match m (0..15, schedule order) as the page shows it.
     MatchTexts knockoutMatch(int m) const {
-        const auto [round, slot] = knockoutMatchSlots(m);
+        const auto [round, slot] = DatabaseLayout::knockoutMatchSlots(m);
         return {teamCaption(round, slot), teamCaption(round, slot + 1), scoreText(round, slot),
                 scoreText(round, slot + 1)};
     }

@@ -84,11 +84,11 @@ FileCheck checkOnlineFile(int status, const QByteArray& body, const QString& doc
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
     // A short file is a broken transfer, a long one is not ours: either would be saved as results.
-    if (lines.size() != kDatabaseLines)
+    if (lines.size() != DatabaseLayout::kDatabaseLines)
         return rejected(Rejection::LineCount, status);
     FileCheck check;
     check.code = status;
-    for (int i = 1; i <= kDatabaseLines; ++i) {
+    for (int i = 1; i <= DatabaseLayout::kDatabaseLines; ++i) {
         const QString& line = lines.at(i - 1);
         // A line end of another kind would split the line at the next start and shift every later line.
         if (line.contains(u'\r') || line.contains(u'\n'))
@@ -100,7 +100,7 @@ FileCheck checkOnlineFile(int status, const QByteArray& body, const QString& doc
 
 void mergeOnlineFile(App& app, const DatabaseLines& lines) {
     // One assignment, no yield inside: no statistics task can see or write a half-copied database.
-    for (int i = 1; i <= kDatabaseLines; ++i)
+    for (int i = 1; i <= DatabaseLayout::kDatabaseLines; ++i)
         app.Riga[i] = lines[i];
     app.AggiornaRigaImpostazioni();
     app.DatiModificati = true;
@@ -113,7 +113,7 @@ void mergeOnlineFile(App& app, const DatabaseLines& lines) {
     app.StatisticheDaAggiornare = true;
 }
 
-double versionNumber(const QString& version) {
+double Detail::versionNumber(const QString& version) {
     QString text = version;
     const qsizetype dot = text.indexOf(u'.');
     if (dot >= 0)
@@ -121,7 +121,7 @@ double versionNumber(const QString& version) {
     return TextRules::val(text);
 }
 
-bool isNewerVersion(const QString& local, const QString& online) {
+bool Detail::isNewerVersion(const QString& local, const QString& online) {
     return versionNumber(local) < versionNumber(online);
 }
 
@@ -129,7 +129,7 @@ std::optional<NewVersionOffer> newVersionOffer(const QString& headerLine, const 
                                                const QString& messageTemplate) {
     const QString address = TextRules::field(headerLine, kFieldSeparator, 1);
     const QString version = TextRules::field(headerLine, kFieldSeparator, 2);
-    if (!isNewerVersion(localVersion, version))
+    if (!Detail::isNewerVersion(localVersion, version))
         return std::nullopt;
     QString message = replaceFirst(messageTemplate, QStringLiteral(" *VERSIONNUMBER*"), version);
     message = replaceFirst(message, QStringLiteral("*UPDATEURL*"), address);

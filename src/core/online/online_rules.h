@@ -61,10 +61,6 @@ void mergeOnlineFile(App& app, const DatabaseLines& lines);
 
 // --- New version ----------------------------------------------------------------------------------
 
-// The first "." removed, then the leading number: "1.2" gives 12, "1.2.1" 12.1, "" 0.
-double versionNumber(const QString& version);
-bool isNewerVersion(const QString& local, const QString& online);
-
 // What the new-version question offers, from the downloaded line 1; none when the online version is
 // not newer. Whether the address may be opened is the caller's check.
 struct NewVersionOffer {
@@ -79,5 +75,14 @@ std::optional<NewVersionOffer> newVersionOffer(const QString& headerLine, const 
 // The template with its first "*TIMEZONEAREANAME*" replaced by the zone name; only "+" is escaped, since
 // a query reads it as a blank ("/" and the rest go unchanged).
 QString timeZoneUrl(const QString& urlTemplate, const QString& zone);
+
+// Public for the tests only.
+namespace Detail {
+
+// The first "." removed, then the leading number: "1.2" gives 12, "1.2.1" 12.1, "" 0.
+double versionNumber(const QString& version);
+bool isNewerVersion(const QString& local, const QString& online);
+
+} // namespace Detail
 
 } // namespace OnlineRules

@@ -231,19 +231,19 @@ QStringList knockoutPageLines(const std::array<MatchLine, 16>& matches, const st
     else if (language == Language::English)
         lines << QStringLiteral("Date\tMatches\tResults");
     struct Block {
-        Round round;
+        DatabaseLayout::Round round;
         const char* it;
         const char* en;
     };
-    const Block blocks[] = {{Round::Ottavi, "Ottavi", "Round of 16"},
-                            {Round::Quarti, "Quarti", "Quarterfinals"},
-                            {Round::SemiFinali, "Semifinali", "Semifinals"},
-                            {Round::Terzo, "Terzo ", "Third Place"},
-                            {Round::Finale, "Finale", "Final"}};
+    const Block blocks[] = {{DatabaseLayout::Round::Ottavi, "Ottavi", "Round of 16"},
+                            {DatabaseLayout::Round::Quarti, "Quarti", "Quarterfinals"},
+                            {DatabaseLayout::Round::SemiFinali, "Semifinali", "Semifinals"},
+                            {DatabaseLayout::Round::Terzo, "Terzo ", "Third Place"},
+                            {DatabaseLayout::Round::Finale, "Finale", "Final"}};
     for (const Block& b : blocks) {
         lines << tr2(language, b.it, b.en);
-        const int first = roundFirstMatch(b.round);
-        for (int k = first; k < first + roundMatchCount(b.round); ++k)
+        const int first = DatabaseLayout::roundFirstMatch(b.round);
+        for (int k = first; k < first + DatabaseLayout::roundMatchCount(b.round); ++k)
             lines << matchLine(matches[k]);
     }
     lines << tr2(language, "Classifica Fibale", "Final Rank");

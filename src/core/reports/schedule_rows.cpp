@@ -6,7 +6,6 @@ namespace Schedule {
 
 namespace {
 
-namespace Layout = DatabaseLayout;
 using TextRules::equalsCI;
 
 // The filter row of each knockout round, by Round; its tag is also what the round's matches answer to.
@@ -15,7 +14,7 @@ struct RoundFilter {
     const char* en;
     const char* tag;
 };
-constexpr RoundFilter kRoundFilters[kRoundCount] = {
+constexpr RoundFilter kRoundFilters[DatabaseLayout::kRoundCount] = {
     {"- Ottavi di finale", "- Round of 16", "EIGHT"},
     {"- Quarti di finale", "- Quater-finals", "QUATER"},
     {"- Semi Finale", "- Semi-Finals", "SEMI"},
@@ -27,8 +26,8 @@ bool groupKept(const QString& tag, const QString& team, const DatabaseLines& rig
     if (equalsCI(tag, u"ALL") || equalsCI(tag, u"STAGE-1"))
         return true;
     if (equalsCI(tag, u"TEAM"))
-        return equalsCI(team, riga[Layout::matchLine(g, m, Layout::Team1)]) ||
-               equalsCI(team, riga[Layout::matchLine(g, m, Layout::Team2)]);
+        return equalsCI(team, riga[DatabaseLayout::matchLine(g, m, DatabaseLayout::Team1)]) ||
+               equalsCI(team, riga[DatabaseLayout::matchLine(g, m, DatabaseLayout::Team2)]);
     if (tag.size() >= 5 && equalsCI(QStringView(tag).left(5), u"GROUP"))
         return TextRules::val(QStringView(tag).right(1)) == g;
     return false;
@@ -51,10 +50,10 @@ void setTimes(Row& row, const Kickoff::Reading& reading, double seconds) {
 } // namespace
 
 QString roundTag(int m) {
-    return QString::fromLatin1(kRoundFilters[int(knockoutMatchSlots(m).round)].tag);
+    return QString::fromLatin1(kRoundFilters[int(DatabaseLayout::knockoutMatchSlots(m).round)].tag);
 }
 
-QString roundName(Round r, bool italian) {
+QString roundName(DatabaseLayout::Round r, bool italian) {
     const RoundFilter& filter = kRoundFilters[int(r)];
     QString name = QString::fromUtf8(italian ? filter.it : filter.en);
     if (name.startsWith(QStringLiteral("- ")))
@@ -66,22 +65,25 @@ std::vector<Row> rows(const Input& input, const QString& team, const QString& ta
     std::vector<Row> out;
     if (input.riga) {
         const DatabaseLines& riga = *input.riga;
-        for (int g = 1; g <= Layout::kGroupCount; ++g) {
-            for (int k = 0; k < Layout::kGroupMatches; ++k) {
+        for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g) {
+            for (int k = 0; k < DatabaseLayout::kGroupMatches; ++k) {
                 if (!groupKept(tag, team, riga, g, k))
                     continue;
-                auto line = [&](Layout::MatchLine what) { return riga[Layout::matchLine(g, k, what)]; };
+                auto line = [&](DatabaseLayout::MatchLine what) {
+                    return riga[DatabaseLayout::matchLine(g, k, what)];
+                };
                 Row row;
-                row.cells[Team1] = line(Layout::Team1);
-                row.cells[Team2] = line(Layout::Team2);
-                row.cells[Goals1] = line(Layout::Goals1);
-                row.cells[Goals2] = line(Layout::Goals2);
-                setTimes(row, Kickoff::readGroupText(line(Layout::KickOff), input.monthOf), input.seconds);
+                row.cells[Team1] = line(DatabaseLayout::Team1);
+                row.cells[Team2] = line(DatabaseLayout::Team2);
+                row.cells[Goals1] = line(DatabaseLayout::Goals1);
+                row.cells[Goals2] = line(DatabaseLayout::Goals2);
+                setTimes(row, Kickoff::readGroupText(line(DatabaseLayout::KickOff), input.monthOf),
+                         input.seconds);
                 out.push_back(std::move(row));
             }
         }
     }
-    for (int m = 0; m < kKnockoutMatches; ++m) {
+    for (int m = 0; m < DatabaseLayout::kKnockoutMatches; ++m) {
         const KnockoutMatch& match = input.knockout[m];
         if (!knockoutKept(tag, team, match, m))
             continue;
@@ -102,16 +104,16 @@ std::vector<FilterRow> filterRows(const DatabaseLines& riga, bool italian) {
     out.push_back({pick("Tutti gli Incontri", "All Matches"), QStringLiteral("ALL")});
     out.push_back({QString(), QString(), true});
     out.push_back({pick("Incontri 1° Turno", "1° Stage Matches"), QStringLiteral("STAGE-1")});
-    for (int g = 1; g <= Layout::kGroupCount; ++g)
+    for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g)
         out.push_back({pick("- Gruppo ", "- Group ") + QChar(64 + g), QStringLiteral("GROUP-%1").arg(g)});
     out.push_back({QString(), QString(), true});
     out.push_back({pick("Incontri 2° Turno", "2° Stage Matches"), QStringLiteral("STAGE-2")});
     for (const RoundFilter& round : kRoundFilters)
         out.push_back({pick(round.it, round.en), QString::fromLatin1(round.tag)});
     out.push_back({QString(), QString(), true});
-    for (int g = 1; g <= Layout::kGroupCount; ++g)
+    for (int g = 1; g <= DatabaseLayout::kGroupCount; ++g)
         for (int t = 0; t < 4; ++t)
-            out.push_back({riga[Layout::teamLine(g, t)], QStringLiteral("TEAM")});
+            out.push_back({riga[DatabaseLayout::teamLine(g, t)], QStringLiteral("TEAM")});
     return out;
 }
 

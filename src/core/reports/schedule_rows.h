@@ -22,13 +22,13 @@ using KnockoutMatch = MatchTexts;
 QString roundTag(int m);
 
 // A knockout round as its filter row names it, without the row's leading dash ("Round of 16").
-QString roundName(Round r, bool italian);
+QString roundName(DatabaseLayout::Round r, bool italian);
 
 struct Input {
     const DatabaseLines* riga = nullptr;
-    std::array<KnockoutMatch, kKnockoutMatches> knockout;
-    std::array<QString, kKnockoutMatches> kickoffs; // the stored knockout kick-off texts
-    double seconds = 0;                             // the user's time difference
+    std::array<KnockoutMatch, DatabaseLayout::kKnockoutMatches> knockout;
+    std::array<QString, DatabaseLayout::kKnockoutMatches> kickoffs; // the stored knockout kick-off texts
+    double seconds = 0;                                             // the user's time difference
     Kickoff::MonthLookup monthOf;
 };
 

@@ -19,8 +19,10 @@ Env Env::of(App& app) {
 
 namespace {
 
-Round nextRound(Round r) {
-    return r == Round::Ottavi ? Round::Quarti : r == Round::Quarti ? Round::SemiFinali : Round::Finale;
+DatabaseLayout::Round nextRound(DatabaseLayout::Round r) {
+    return r == DatabaseLayout::Round::Ottavi   ? DatabaseLayout::Round::Quarti
+           : r == DatabaseLayout::Round::Quarti ? DatabaseLayout::Round::SemiFinali
+                                                : DatabaseLayout::Round::Finale;
 }
 
 // Restores the suppression flag however the seeding ends.
@@ -45,44 +47,44 @@ private:
 
 } // namespace
 
-void Cascade::goalChanged(Round r, int i) {
+void Cascade::goalChanged(DatabaseLayout::Round r, int i) {
     *m_env.datiTabelloneModificati = true;
     *m_env.statisticheDaAggiornare = true;
     m_surface.setGoalTextSize(r, i, goalFieldTextSize(m_surface.goals(r, i)));
     if (*m_env.sospendi)
         return;
     *m_env.datiModificati = true;
-    if (r == Round::Finale || r == Round::Terzo)
+    if (r == DatabaseLayout::Round::Finale || r == DatabaseLayout::Round::Terzo)
         decideEnd(r);
     else
         decideRound(r, i / 2);
 }
 
-void Cascade::decideRound(Round r, int m) {
+void Cascade::decideRound(DatabaseLayout::Round r, int m) {
     const MatchDecision d =
         decideMatch(r, m_surface.goals(r, 2 * m), m_surface.goals(r, 2 * m + 1), m_surface.caption(r, 2 * m),
                     m_surface.caption(r, 2 * m + 1), texts());
-    const Round next = nextRound(r);
-    const bool semi = r == Round::SemiFinali;
+    const DatabaseLayout::Round next = nextRound(r);
+    const bool semi = r == DatabaseLayout::Round::SemiFinali;
     if (d.winnerSize)
         m_surface.setCaptionSize(next, m, *d.winnerSize);
     if (d.winnerColour)
         m_surface.setCaptionColour(next, m, *d.winnerColour);
     m_surface.setCaption(next, m, d.winner);
     if (semi)
-        m_surface.setCaption(Round::Terzo, m, d.loser);
+        m_surface.setCaption(DatabaseLayout::Round::Terzo, m, d.loser);
 
     m_surface.repaintFlag(next, m);
     if (semi)
-        m_surface.repaintFlag(Round::Terzo, m);
+        m_surface.repaintFlag(DatabaseLayout::Round::Terzo, m);
 
     goalChanged(next, m);
     if (semi)
-        goalChanged(Round::Terzo, m);
+        goalChanged(DatabaseLayout::Round::Terzo, m);
 }
 
-void Cascade::decideEnd(Round r) {
-    const bool final = r == Round::Finale;
+void Cascade::decideEnd(DatabaseLayout::Round r) {
+    const bool final = r == DatabaseLayout::Round::Finale;
     const QString c0 = m_surface.caption(r, 0);
     const QString c1 = m_surface.caption(r, 1);
     const QString g0 = m_surface.goals(r, 0);
@@ -105,12 +107,12 @@ void Cascade::decideEnd(Round r) {
 
 void Cascade::aggiornaTabellone() {
     for (int i = 0; i < 16; ++i)
-        m_surface.setCaption(Round::Ottavi, i, m_env.riga[seedLine(i)]);
+        m_surface.setCaption(DatabaseLayout::Round::Ottavi, i, m_env.riga[seedLine(i)]);
     m_surface.repaintOttaviFlagColumn();
     // The decision is taken once, so the suppression can never be left on.
     SuspendGuard guard(m_env.sospendi, !*m_env.albero);
     for (int i = 0; i < 16; i += 2)
-        goalChanged(Round::Ottavi, i);
+        goalChanged(DatabaseLayout::Round::Ottavi, i);
 }
 
 } // namespace Bracket

@@ -15,14 +15,14 @@ namespace Bracket {
 class KnockoutSurface {
 public:
     virtual ~KnockoutSurface() = default;
-    virtual QString caption(Round r, int i) const = 0;
-    virtual void setCaption(Round r, int i, const QString& text) = 0;
-    virtual void setCaptionSize(Round r, int i, int size) = 0;
-    virtual void setCaptionColour(Round r, int i, Rgb colour) = 0;
-    virtual QString goals(Round r, int i) const = 0;
-    virtual void setGoalTextSize(Round r, int i, int size) = 0;
+    virtual QString caption(DatabaseLayout::Round r, int i) const = 0;
+    virtual void setCaption(DatabaseLayout::Round r, int i, const QString& text) = 0;
+    virtual void setCaptionSize(DatabaseLayout::Round r, int i, int size) = 0;
+    virtual void setCaptionColour(DatabaseLayout::Round r, int i, Rgb colour) = 0;
+    virtual QString goals(DatabaseLayout::Round r, int i) const = 0;
+    virtual void setGoalTextSize(DatabaseLayout::Round r, int i, int size) = 0;
     virtual void setRank(int i, const QString& text) = 0;
-    virtual void repaintFlag(Round r, int i) = 0;
+    virtual void repaintFlag(DatabaseLayout::Round r, int i) = 0;
     virtual void repaintRankFlag(int i) = 0;
     virtual void repaintOttaviFlagColumn() = 0;
 };
@@ -46,15 +46,15 @@ public:
     Cascade(const Env& env, KnockoutSurface& surface) : m_env(env), m_surface(surface) {}
 
     // A goal field of round r changed (typed, loaded, or re-fired by the propagation).
-    void goalChanged(Round r, int i);
+    void goalChanged(DatabaseLayout::Round r, int i);
     // Seeds the round of 16 from the stored places and decides it again (fully, or restyling only
     // while the whole tree need not be re-evaluated).
     void aggiornaTabellone();
 
 private:
     Texts texts() const { return {*m_env.daStabilire, *m_env.pareggio}; }
-    void decideRound(Round r, int m);
-    void decideEnd(Round r);
+    void decideRound(DatabaseLayout::Round r, int m);
+    void decideEnd(DatabaseLayout::Round r);
 
     Env m_env;
     KnockoutSurface& m_surface;

@@ -8,7 +8,7 @@ namespace Bracket {
 
 using TextRules::equalsCI;
 
-double goalReading(QStringView text) {
+double Detail::goalReading(QStringView text) {
     return std::abs(TextRules::val(text));
 }
 
@@ -16,22 +16,22 @@ int goalFieldTextSize(QStringView text) {
     return text.size() > 1 ? 10 : 12;
 }
 
-bool isUndetermined(Round r, QStringView caption, const Texts& texts) {
+bool isUndetermined(DatabaseLayout::Round r, QStringView caption, const Texts& texts) {
     if (equalsCI(caption, texts.daStabilire))
         return true;
     // In the round of 16 an empty or odd place line is passed on like a name.
-    if (r == Round::Ottavi)
+    if (r == DatabaseLayout::Round::Ottavi)
         return false;
     return caption.isEmpty() || equalsCI(caption, texts.pareggio);
 }
 
-MatchDecision decideMatch(Round r, const QString& g0, const QString& g1, const QString& c0, const QString& c1,
-                          const Texts& texts) {
+MatchDecision decideMatch(DatabaseLayout::Round r, const QString& g0, const QString& g1, const QString& c0,
+                          const QString& c1, const Texts& texts) {
     MatchDecision d;
     if (g0.isEmpty() || g1.isEmpty())
         return d;
-    const double a = goalReading(g0);
-    const double b = goalReading(g1);
+    const double a = Detail::goalReading(g0);
+    const double b = Detail::goalReading(g1);
     if (a == b) {
         d.outcome = Outcome::Draw;
         d.winnerSize = kDrawCaptionSize;
@@ -77,8 +77,8 @@ EndDecision decideEnd(const QString& g0, const QString& g1, const QString& c0, c
     }
     if (g0.isEmpty() || g1.isEmpty())
         return d;
-    const double a = goalReading(g0);
-    const double b = goalReading(g1);
+    const double a = Detail::goalReading(g0);
+    const double b = Detail::goalReading(g1);
     if (a == b) {
         d.colour0 = kDrawGrey;
         d.colour1 = kDrawGrey;

@@ -45,10 +45,6 @@ constexpr int seedLine(int i) {
     return DatabaseLayout::placeLine(kSeeds[i].group - 'A' + 1, kSeeds[i].place - 1);
 }
 
-// A goal as the bracket compares it: the magnitude of its leading number, so that a result means the
-// same before and after the goals are stored (the store keeps the absolute value).
-double goalReading(QStringView text);
-
 // Text size of a goal field for its text: 10 with more than one character, else 12.
 int goalFieldTextSize(QStringView text);
 
@@ -64,11 +60,11 @@ struct MatchDecision {
 };
 
 // A slot that cannot be passed on as a team in a match of round r.
-bool isUndetermined(Round r, QStringView caption, const Texts& texts);
+bool isUndetermined(DatabaseLayout::Round r, QStringView caption, const Texts& texts);
 
 // Round of 16, quarter-final or semi-final match with goals g0, g1 for the teams c0, c1.
-MatchDecision decideMatch(Round r, const QString& g0, const QString& g1, const QString& c0, const QString& c1,
-                          const Texts& texts);
+MatchDecision decideMatch(DatabaseLayout::Round r, const QString& g0, const QString& g1, const QString& c0,
+                          const QString& c1, const Texts& texts);
 
 // The final or the third-place match.
 struct EndDecision {
@@ -81,5 +77,14 @@ EndDecision decideFinal(const QString& g0, const QString& g1, const QString& f0,
                         const Texts& texts);
 EndDecision decideThird(const QString& g0, const QString& g1, const QString& t0, const QString& t1,
                         const Texts& texts);
+
+// Public for the tests only.
+namespace Detail {
+
+// A goal as the bracket compares it: the magnitude of its leading number, so that a result means the
+// same before and after the goals are stored (the store keeps the absolute value).
+double goalReading(QStringView text);
+
+} // namespace Detail
 
 } // namespace Bracket

@@ -120,7 +120,7 @@ const QPixmap* get(const QString& name) {
     return it == indexByName().cend() ? nullptr : load(*it);
 }
 
-int resourceId(const QString& name) {
+int Detail::resourceId(const QString& name) {
     const auto it = indexByName().constFind(name);
     return it == indexByName().cend() ? 0 : table()[size_t(*it)].entry.id;
 }

@@ -92,9 +92,6 @@ namespace Pictures {
 // (nothing is cached then, and the next call tries again). Event-loop thread only.
 const QPixmap* get(const QString& name);
 
-// Resource ID of a catalogue name; 0 when the name is not in the catalogue.
-int resourceId(const QString& name);
-
 // One accessor per picture, named like the picture: Pictures::CoppadelMondo(), Pictures::EN(), ...
 #define ZARVIK_PICTURE_ACCESSOR(name, id, transparent, w, h) const QPixmap* name();
 ZARVIK_PICTURES(ZARVIK_PICTURE_ACCESSOR)
@@ -124,5 +121,11 @@ int readCount();
 // Empties one cached picture so a test can load it again; pointers handed out for it become invalid.
 void forget(const QString& name);
 } // namespace Testing
+
+// Public for the tests only.
+namespace Detail {
+// Resource ID of a catalogue name; 0 when the name is not in the catalogue.
+int resourceId(const QString& name);
+} // namespace Detail
 
 } // namespace Pictures

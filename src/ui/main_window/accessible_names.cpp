@@ -30,22 +30,22 @@ struct TeamColumn {
     int members; // of the goal and flag arrays
     int round;   // kGroupStage, kNoMatch or the knockout Round
 };
-constexpr TeamColumn roundColumn(Round r) {
+constexpr TeamColumn roundColumn(DatabaseLayout::Round r) {
     const RoundControlNames& names = controlNames(r);
-    return {names.goals, names.flag, names.caption, roundFieldCount(r), int(r)};
+    return {names.goals, names.flag, names.caption, DatabaseLayout::roundFieldCount(r), int(r)};
 }
 const TeamColumn kTeamColumns[] = {
     {"Risultato", "Bandiera", "Testo", 2 * DatabaseLayout::kGroupMatches, kGroupStage},
-    roundColumn(Round::Ottavi),
-    roundColumn(Round::Quarti),
-    roundColumn(Round::SemiFinali),
-    roundColumn(Round::Terzo),
-    roundColumn(Round::Finale),
+    roundColumn(DatabaseLayout::Round::Ottavi),
+    roundColumn(DatabaseLayout::Round::Quarti),
+    roundColumn(DatabaseLayout::Round::SemiFinali),
+    roundColumn(DatabaseLayout::Round::Terzo),
+    roundColumn(DatabaseLayout::Round::Finale),
     {nullptr, "BandieraStat", "TestoSquadraStat", kStatRows, kNoMatch},
     {nullptr, "BandieraClassifica", "ClassificaSquadra", 3, kNoMatch},
 };
 
-const TeamColumn& columnOf(Round r) {
+const TeamColumn& columnOf(DatabaseLayout::Round r) {
     for (const TeamColumn& column : kTeamColumns)
         if (column.round == int(r))
             return column;
@@ -91,9 +91,9 @@ QString goalName(const Window1& w, const TeamColumn& column, int i) {
     QString name = italian() ? QStringLiteral("Reti di %1, %2").arg(team, match)
                              : QStringLiteral("%1 goals, %2").arg(team, match);
     if (column.round >= 0) {
-        const Round r = Round(column.round);
+        const DatabaseLayout::Round r = DatabaseLayout::Round(column.round);
         name += QStringLiteral(", ") + Schedule::roundName(r, italian());
-        if (const QString kick = kickOff(w, roundFirstMatch(r) + i / 2); !kick.isEmpty())
+        if (const QString kick = kickOff(w, DatabaseLayout::roundFirstMatch(r) + i / 2); !kick.isEmpty())
             name += QStringLiteral(", ") + kick;
     }
     return name;
@@ -125,8 +125,8 @@ void followCaptions(Window1& w) {
                 QObject::connect(caption, &StaticText::textChanged, &w,
                                  [&w, &column, i] { nameMember(w, column, i); });
         }
-    for (int m = 0; m < kKnockoutMatches; ++m) {
-        const auto [round, slot] = knockoutMatchSlots(m);
+    for (int m = 0; m < DatabaseLayout::kKnockoutMatches; ++m) {
+        const auto [round, slot] = DatabaseLayout::knockoutMatchSlots(m);
         const TeamColumn& column = columnOf(round);
         if (auto* caption = qobject_cast<StaticText*>(w.control(QStringLiteral("TestoDatatabellone"), m)))
             QObject::connect(caption, &StaticText::textChanged, &w,

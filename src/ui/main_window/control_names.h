@@ -1,6 +1,6 @@
 #pragma once
-// The names of the main window's control arrays that code reaches by knockout round or by statistics
-// column, as the page tables name them.
+// The names of the main window's control arrays that stand for a knockout round or a statistics column;
+// the page tables, the paint handlers and the code that reaches them by round or column take them here.
 #include "core/data/views.h"
 
 struct RoundControlNames {
@@ -9,14 +9,14 @@ struct RoundControlNames {
     const char* flag;    // flag canvases
 };
 // By Round.
-constexpr RoundControlNames kRoundControlNames[kRoundCount] = {
+constexpr RoundControlNames kRoundControlNames[DatabaseLayout::kRoundCount] = {
     {"OttaviSquadra", "RisultatoOttavi", "BandieraOttavi"},
     {"QuartiSquadra", "RisultatoQuarti", "BandieraQuarti"},
     {"SemifinaleSquadra", "RisultatoSemiFinali", "BandieraSemiFinali"},
     {"TerzoSquadra", "RisultatoTerzo", "BandieraTerzo"},
     {"FinaleSquadra", "RisultatoFinale", "BandieraFinale"},
 };
-constexpr const RoundControlNames& controlNames(Round r) {
+constexpr const RoundControlNames& controlNames(DatabaseLayout::Round r) {
     return kRoundControlNames[int(r)];
 }
 

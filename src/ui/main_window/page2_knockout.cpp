@@ -2,6 +2,7 @@
 #include "ui/main_window/layout_table.h"
 
 #include "core/results/bracket_rules.h"
+#include "ui/main_window/control_names.h"
 
 #include <algorithm>
 
@@ -60,6 +61,15 @@ ControlRow& dateCaption(PageTable& t, int index, const QString& container, int l
     return c;
 }
 
+// The flag, team caption and score arrays of a round.
+struct RoundArrays {
+    QString flags, captions, scores;
+};
+RoundArrays arraysOf(DatabaseLayout::Round r) {
+    const RoundControlNames& n = controlNames(r);
+    return {QString::fromLatin1(n.flag), QString::fromLatin1(n.caption), QString::fromLatin1(n.goals)};
+}
+
 ControlRow& find(PageTable& t, const QString& name, int index) {
     return *std::find_if(t.begin(), t.end(),
                          [&](const ControlRow& c) { return c.name == name && c.index == index; });
@@ -76,9 +86,7 @@ ControlRow& matchBox(PageTable& t, int index, int left, int top, int width, int 
 // A column of the round of 16, the quarter-finals or the semi-finals. Its matches follow one template,
 // placed from the top-left corner of their box.
 struct RoundColumn {
-    const char* flags;
-    const char* captions;
-    const char* scores;
+    DatabaseLayout::Round round;
     int matches;
     int firstBox; // the Sfondo member and the date caption of the column's first match
     int left, top, step;
@@ -87,25 +95,25 @@ struct RoundColumn {
     int firstLine; // the first match's bottom edge; its left edge and row divider follow, three a match
 };
 const RoundColumn kRoundColumns[3] = {
-    {"BandieraOttavi", "OttaviSquadra", "RisultatoOttavi", 8, 0, 25, 51, 52, 1, "#527CDD", 1},
-    {"BandieraQuarti", "QuartiSquadra", "RisultatoQuarti", 4, 8, 200, 71, 104, 9, "#3657D1", 25},
-    {"BandieraSemiFinali", "SemifinaleSquadra", "RisultatoSemiFinali", 2, 12, 375, 89, 208, 14, "#2F40D8",
-     44},
+    {DatabaseLayout::Round::Ottavi, 8, 0, 25, 51, 52, 1, "#527CDD", 1},
+    {DatabaseLayout::Round::Quarti, 4, 8, 200, 71, 104, 9, "#3657D1", 25},
+    {DatabaseLayout::Round::SemiFinali, 2, 12, 375, 89, 208, 14, "#2F40D8", 44},
 };
 
 // Eleven controls per match m, members 2m and 2m+1 of each array.
 void roundColumn(PageTable& t, const RoundColumn& col) {
     const QString sfondo = QStringLiteral("Sfondo");
+    const RoundArrays names = arraysOf(col.round);
     for (int m = 0; m < col.matches; ++m) {
         const int box = col.firstBox + m;
         const int x = col.left;
         const int y = col.top + col.step * m;
         for (int r = 0; r < 2; ++r)
-            flag(t, QString::fromLatin1(col.flags), 2 * m + r, sfondo, box, x + 6, y + 2 + 19 * r);
+            flag(t, names.flags, 2 * m + r, sfondo, box, x + 6, y + 2 + 19 * r);
         for (int r = 0; r < 2; ++r)
-            teamCaption(t, QString::fromLatin1(col.captions), 2 * m + r, sfondo, box, x + 37, y + 2 + 20 * r);
+            teamCaption(t, names.captions, 2 * m + r, sfondo, box, x + 37, y + 2 + 20 * r);
         for (int r = 0; r < 2; ++r)
-            scoreField(t, QString::fromLatin1(col.scores), 2 * m + r, sfondo, box, x + 140, y + 19 * r);
+            scoreField(t, names.scores, 2 * m + r, sfondo, box, x + 140, y + 19 * r);
         addRectangleRow(t, kPage, QStringLiteral("Rectangle%1").arg(col.firstBar + m), -1, QString(), x,
                         y - 12, 156, 13, QColor(col.barColour));
         dateCaption(t, box, QString(), x + 2, y - 13, 152, 16).textColor = kWhite;
@@ -134,18 +142,19 @@ PageTable knockoutPageLayout() {
         roundColumn(t, col);
 
     // One pixel below their neighbours' pattern.
-    find(t, QStringLiteral("OttaviSquadra"), 12).top = 366;
-    find(t, QStringLiteral("QuartiSquadra"), 6).top = 386;
+    find(t, arraysOf(DatabaseLayout::Round::Ottavi).captions, 12).top = 366;
+    find(t, arraysOf(DatabaseLayout::Round::Quarti).captions, 6).top = 386;
     // The one team caption whose design text is not empty.
-    find(t, QStringLiteral("OttaviSquadra"), 5).text = QStringLiteral(" ");
+    find(t, arraysOf(DatabaseLayout::Round::Ottavi).captions, 5).text = QStringLiteral(" ");
 
     // Final: its score fields stand right of the box, on the tab page.
+    const RoundArrays finalRound = arraysOf(DatabaseLayout::Round::Finale);
     for (int i = 0; i < 2; ++i)
-        flag(t, QStringLiteral("BandieraFinale"), i, sfondo, 14, 413, 165 + 23 * i);
+        flag(t, finalRound.flags, i, sfondo, 14, 413, 165 + 23 * i);
     for (int i = 0; i < 2; ++i)
-        teamCaption(t, QStringLiteral("FinaleSquadra"), i, sfondo, 14, 445, 165 + 23 * i, 115);
+        teamCaption(t, finalRound.captions, i, sfondo, 14, 445, 165 + 23 * i, 115);
     for (int i = 0; i < 2; ++i)
-        scoreField(t, QStringLiteral("RisultatoFinale"), i, QString(), -1, 569, 163 + 23 * i);
+        scoreField(t, finalRound.scores, i, QString(), -1, 569, 163 + 23 * i);
     addRectangleRow(t, kPage, QStringLiteral("Rectangle13"), -1, QString(), 407, 145, 180, 17,
                     QColor("#FFEA05"));
     dateCaption(t, 15, QStringLiteral("Rectangle13"), 410, 148, 175, 12);
@@ -162,12 +171,13 @@ PageTable knockoutPageLayout() {
                    QStringLiteral("LineeSemiFinaleFinale"));
 
     // Third place: its date caption is wider than the template's and its divider runs to x 571.
+    const RoundArrays thirdPlace = arraysOf(DatabaseLayout::Round::Terzo);
     for (int i = 0; i < 2; ++i)
-        flag(t, QStringLiteral("BandieraTerzo"), i, sfondo, 15, 424, 237 + 19 * i);
+        flag(t, thirdPlace.flags, i, sfondo, 15, 424, 237 + 19 * i);
     for (int i = 0; i < 2; ++i)
-        teamCaption(t, QStringLiteral("TerzoSquadra"), i, sfondo, 15, 455, 237 + 20 * i);
+        teamCaption(t, thirdPlace.captions, i, sfondo, 15, 455, 237 + 20 * i);
     for (int i = 0; i < 2; ++i)
-        scoreField(t, QStringLiteral("RisultatoTerzo"), i, sfondo, 15, 558, 235 + 19 * i);
+        scoreField(t, thirdPlace.scores, i, sfondo, 15, 558, 235 + 19 * i);
     addRectangleRow(t, kPage, QStringLiteral("Rectangle35"), -1, QString(), 418, 223, 156, 13, kBoxGrey);
     dateCaption(t, 14, QString(), 418, 222, 156, 16);
     addLineRow(t, kPage, 100, 418, 273, 572, 273); // bottom edge

@@ -1,6 +1,8 @@
 // Page 3: the statistics tables, legend and export row, in creation order.
 #include "ui/main_window/layout_table.h"
 
+#include "ui/main_window/control_names.h"
+
 namespace {
 
 constexpr int kPage = 3;
@@ -176,16 +178,8 @@ void legendText(PageTable& t, int i) {
                 l.left, l.top, l.width, l.height, QString::fromUtf8(l.design), 10, false, Align::Left);
 }
 
-// The seven number columns, left to right, with their Left in the left table.
-struct NumberColumn {
-    const char* name;
-    int baseLeft;
-};
-const NumberColumn kNumberColumns[7] = {
-    {"TestoPuntiStat", 135},      {"TestoGiocateStat", 158},   {"TestoVittorieStat", 181},
-    {"TestoPareggiStat", 204},    {"TestoSconfitteStat", 226}, {"TestoRetiFatteStat", 249},
-    {"TestoRetiSubiteStat", 272},
-};
+// The Left of each number column in the left table, by StatColumn.
+constexpr int kNumberColumnLeft[kStatColumnCount] = {135, 158, 181, 204, 226, 249, 272};
 
 } // namespace
 
@@ -252,10 +246,9 @@ PageTable statisticsPageLayout() {
     // 6. The number columns, member by member.
     for (int i = 0; i < 32; ++i) {
         const QString canvas = nameOf(kTables[i / 16].grid);
-        for (int k = 0; k < 7; ++k)
-            addLabelRow(t, kPage, QString::fromLatin1(kNumberColumns[k].name), i, canvas,
-                        rowLeft(kNumberColumns[k].baseLeft, i), rowTop(i), 19, 16, QString(), 12, false,
-                        Align::Center)
+        for (int k = 0; k < kStatColumnCount; ++k)
+            addLabelRow(t, kPage, nameOf(kStatColumnControls[k]), i, canvas, rowLeft(kNumberColumnLeft[k], i),
+                        rowTop(i), 19, 16, QString(), 12, false, Align::Center)
                 .tablePlace = {true, i, k};
     }
 

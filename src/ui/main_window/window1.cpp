@@ -208,16 +208,16 @@ void Window1::repaintBandiere() {
 
 // --- IKnockoutView -----------------------------------------------------------------------------
 
-QString Window1::scoreText(Round r, int i) const {
+QString Window1::scoreText(DatabaseLayout::Round r, int i) const {
     return controlText(control(QString::fromLatin1(controlNames(r).goals), i));
 }
 
-void Window1::setScoreText(Round r, int i, const QString& text) {
+void Window1::setScoreText(DatabaseLayout::Round r, int i, const QString& text) {
     if (QWidget* c = control(QString::fromLatin1(controlNames(r).goals), i))
         setControlText(c, text);
 }
 
-QString Window1::teamCaption(Round r, int i) const {
+QString Window1::teamCaption(DatabaseLayout::Round r, int i) const {
     return controlText(control(QString::fromLatin1(controlNames(r).caption), i));
 }
 

@@ -214,9 +214,9 @@ public:
     void repaintBandiere() override;
 
     // --- IKnockoutView ---------------------------------------------------------------------------
-    QString scoreText(Round r, int i) const override;
-    void setScoreText(Round r, int i, const QString& text) override;
-    QString teamCaption(Round r, int i) const override;
+    QString scoreText(DatabaseLayout::Round r, int i) const override;
+    void setScoreText(DatabaseLayout::Round r, int i, const QString& text) override;
+    QString teamCaption(DatabaseLayout::Round r, int i) const override;
 
     // --- IStatsView ------------------------------------------------------------------------------
     QString teamName(int row) const override;

@@ -5,6 +5,7 @@
 
 #include "core/data/app.h"
 #include "ui/assets/picture_catalogue.h"
+#include "ui/main_window/control_names.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/layout_table.h"
 
@@ -32,6 +33,10 @@ const EnglishRow* findEnglish(const QString& name, int index) {
         if (e.name == name && e.index == index)
             return &e;
     return nullptr;
+}
+
+QString captionsOf(DatabaseLayout::Round r) {
+    return QString::fromLatin1(controlNames(r).caption);
 }
 
 void drawPicture(QPainter& g, const QString& name) {
@@ -170,19 +175,19 @@ void Window1::StaticText1_Open() {
 }
 
 void Window1::BandieraOttavi_Paint(int index, QPainter& g) {
-    paintFlagOf(g, QStringLiteral("OttaviSquadra"), index);
+    paintFlagOf(g, captionsOf(DatabaseLayout::Round::Ottavi), index);
 }
 void Window1::BandieraQuarti_Paint(int index, QPainter& g) {
-    paintFlagOf(g, QStringLiteral("QuartiSquadra"), index);
+    paintFlagOf(g, captionsOf(DatabaseLayout::Round::Quarti), index);
 }
 void Window1::BandieraSemiFinali_Paint(int index, QPainter& g) {
-    paintFlagOf(g, QStringLiteral("SemifinaleSquadra"), index);
+    paintFlagOf(g, captionsOf(DatabaseLayout::Round::SemiFinali), index);
 }
 void Window1::BandieraFinale_Paint(int index, QPainter& g) {
-    paintFlagOf(g, QStringLiteral("FinaleSquadra"), index);
+    paintFlagOf(g, captionsOf(DatabaseLayout::Round::Finale), index);
 }
 void Window1::BandieraTerzo_Paint(int index, QPainter& g) {
-    paintFlagOf(g, QStringLiteral("TerzoSquadra"), index);
+    paintFlagOf(g, captionsOf(DatabaseLayout::Round::Terzo), index);
 }
 void Window1::BandieraClassifica_Paint(int index, QPainter& g) {
     paintFlagOf(g, QStringLiteral("ClassificaSquadra"), index);

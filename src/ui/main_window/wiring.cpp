@@ -120,38 +120,6 @@ void attach(Event, Window1* w, QWidget* c, int, const char* n, CellBackM m) {
 
 } // namespace
 
-QString eventName(Event e) {
-    switch (e) {
-    case Event::Open:
-        return QStringLiteral("Open");
-    case Event::Change:
-        return QStringLiteral("Change");
-    case Event::Paint:
-        return QStringLiteral("Paint");
-    case Event::MouseDown:
-        return QStringLiteral("MouseDown");
-    case Event::MouseUp:
-        return QStringLiteral("MouseUp");
-    case Event::GotFocus:
-        return QStringLiteral("GotFocus");
-    case Event::KeyDown:
-        return QStringLiteral("KeyDown");
-    case Event::TextChange:
-        return QStringLiteral("TextChange");
-    case Event::Action:
-        return QStringLiteral("Action");
-    case Event::CompareRows:
-        return QStringLiteral("CompareRows");
-    case Event::CellTextPaint:
-        return QStringLiteral("CellTextPaint");
-    case Event::CellClick:
-        return QStringLiteral("CellClick");
-    case Event::CellBackgroundPaint:
-        return QStringLiteral("CellBackgroundPaint");
-    }
-    return QString();
-}
-
 const std::vector<Wiring>& wiringTable() {
     static const std::vector<Wiring> table = {
         WIRE("TabPanel1", Open, TabPanel1_Open),

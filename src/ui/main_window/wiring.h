@@ -1,7 +1,6 @@
 #pragma once
 // Which Window1 method handles which event of which control: one row per control name and event;
 // the members of an array share their row.
-#include <QString>
 #include <vector>
 
 class QWidget;
@@ -22,8 +21,6 @@ enum class Event {
     CellClick,
     CellBackgroundPaint,
 };
-
-QString eventName(Event e);
 
 struct Wiring {
     const char* control;

@@ -36,7 +36,7 @@ void Window1::ConvertiOrarioIncontri() {
         }
     }
     if (page == 1 || page == 3) {
-        for (int i = 0; i < kKnockoutMatches; ++i) {
+        for (int i = 0; i < DatabaseLayout::kKnockoutMatches; ++i) {
             // Nothing to show before the opening has kept the captions' stored texts.
             if (TestoDatatabelloneMemoria[i].isEmpty())
                 continue;
@@ -114,7 +114,7 @@ void Window1::GeneraCalendario(const QString& team, const QString& tag) {
     input.riga = &app->Riga;
     input.seconds = app->TimeZoneSecondsDiff;
     input.monthOf = monthLookup(*app);
-    for (int m = 0; m < kKnockoutMatches; ++m) {
+    for (int m = 0; m < DatabaseLayout::kKnockoutMatches; ++m) {
         input.knockout[m] = knockoutMatch(m);
         input.kickoffs[m] = TestoDatatabelloneMemoria[m];
     }

@@ -145,8 +145,8 @@ void Window1::CopiaDatiNegliAppunti() {
         break;
     }
     case 1: {
-        std::array<ReportText::MatchLine, kKnockoutMatches> matches;
-        for (int m = 0; m < kKnockoutMatches; ++m) {
+        std::array<ReportText::MatchLine, DatabaseLayout::kKnockoutMatches> matches;
+        for (int m = 0; m < DatabaseLayout::kKnockoutMatches; ++m) {
             const MatchTexts shown = knockoutMatch(m);
             matches[m] = {text("TestoDatatabellone", m), shown.team1, shown.team2, shown.goals1,
                           shown.goals2};

@@ -21,11 +21,11 @@ void setPixelSize(QWidget* w, int size) {
 } // namespace
 
 ResultsControls::ResultsControls(Window1& window) : QObject(&window), m_window(window) {
-    for (int r = 0; r < kRoundCount; ++r) {
-        const Round round = static_cast<Round>(r);
+    for (int r = 0; r < DatabaseLayout::kRoundCount; ++r) {
+        const DatabaseLayout::Round round = static_cast<DatabaseLayout::Round>(r);
         const RoundControlNames& names = controlNames(round);
-        for (int i = 0; i < roundFieldCount(round); ++i) {
-            const int k = goalIndex(round, i);
+        for (int i = 0; i < DatabaseLayout::roundFieldCount(round); ++i) {
+            const int k = DatabaseLayout::goalIndex(round, i);
             m_captions[k] = window.control<StaticText>(QString::fromLatin1(names.caption), i);
             m_goals[k] = window.control<EditField>(QString::fromLatin1(names.goals), i);
             m_flags[k] = window.control(QString::fromLatin1(names.flag), i);
@@ -64,34 +64,34 @@ ResultsControls::ResultsControls(Window1& window) : QObject(&window), m_window(w
 
 // --- Bracket::KnockoutSurface -------------------------------------------------------------------
 
-QString ResultsControls::caption(Round r, int i) const {
-    const StaticText* c = m_captions[goalIndex(r, i)];
+QString ResultsControls::caption(DatabaseLayout::Round r, int i) const {
+    const StaticText* c = m_captions[DatabaseLayout::goalIndex(r, i)];
     return c ? c->text() : QString();
 }
 
-void ResultsControls::setCaption(Round r, int i, const QString& text) {
-    if (StaticText* c = m_captions[goalIndex(r, i)])
+void ResultsControls::setCaption(DatabaseLayout::Round r, int i, const QString& text) {
+    if (StaticText* c = m_captions[DatabaseLayout::goalIndex(r, i)])
         setControlText(c, text);
 }
 
-void ResultsControls::setCaptionSize(Round r, int i, int size) {
-    setPixelSize(m_captions[goalIndex(r, i)], size);
+void ResultsControls::setCaptionSize(DatabaseLayout::Round r, int i, int size) {
+    setPixelSize(m_captions[DatabaseLayout::goalIndex(r, i)], size);
 }
 
-void ResultsControls::setCaptionColour(Round r, int i, Bracket::Rgb colour) {
-    StaticText* c = m_captions[goalIndex(r, i)];
+void ResultsControls::setCaptionColour(DatabaseLayout::Round r, int i, Bracket::Rgb colour) {
+    StaticText* c = m_captions[DatabaseLayout::goalIndex(r, i)];
     const QColor qc(colour.r, colour.g, colour.b);
     if (c && c->palette().color(QPalette::WindowText) != qc)
         c->setTextColor(qc);
 }
 
-QString ResultsControls::goals(Round r, int i) const {
-    const EditField* f = m_goals[goalIndex(r, i)];
+QString ResultsControls::goals(DatabaseLayout::Round r, int i) const {
+    const EditField* f = m_goals[DatabaseLayout::goalIndex(r, i)];
     return f ? f->text() : QString();
 }
 
-void ResultsControls::setGoalTextSize(Round r, int i, int size) {
-    setPixelSize(m_goals[goalIndex(r, i)], size);
+void ResultsControls::setGoalTextSize(DatabaseLayout::Round r, int i, int size) {
+    setPixelSize(m_goals[DatabaseLayout::goalIndex(r, i)], size);
 }
 
 void ResultsControls::setRank(int i, const QString& text) {
@@ -99,8 +99,8 @@ void ResultsControls::setRank(int i, const QString& text) {
         setControlText(c, text);
 }
 
-void ResultsControls::repaintFlag(Round r, int i) {
-    if (QWidget* f = m_flags[goalIndex(r, i)])
+void ResultsControls::repaintFlag(DatabaseLayout::Round r, int i) {
+    if (QWidget* f = m_flags[DatabaseLayout::goalIndex(r, i)])
         f->update();
 }
 
@@ -111,7 +111,7 @@ void ResultsControls::repaintRankFlag(int i) {
 
 void ResultsControls::repaintOttaviFlagColumn() {
     for (int i = 0; i < 16; ++i)
-        repaintFlag(Round::Ottavi, i);
+        repaintFlag(DatabaseLayout::Round::Ottavi, i);
 }
 
 // --- TabSwitch::Host ----------------------------------------------------------------------------
@@ -164,5 +164,5 @@ void ResultsControls::reselectScheduleFilter() {
 }
 
 QString ResultsControls::ottaviSquadra(int i) const {
-    return caption(Round::Ottavi, i);
+    return caption(DatabaseLayout::Round::Ottavi, i);
 }

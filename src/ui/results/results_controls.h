@@ -17,17 +17,19 @@ public:
     explicit ResultsControls(Window1& window);
 
     Bracket::Cascade cascade(App& app) { return Bracket::Cascade(Bracket::Env::of(app), *this); }
-    EditField* goalField(Round r, int i) const { return m_goals[goalIndex(r, i)]; }
+    EditField* goalField(DatabaseLayout::Round r, int i) const {
+        return m_goals[DatabaseLayout::goalIndex(r, i)];
+    }
 
     // --- Bracket::KnockoutSurface ---
-    QString caption(Round r, int i) const override;
-    void setCaption(Round r, int i, const QString& text) override;
-    void setCaptionSize(Round r, int i, int size) override;
-    void setCaptionColour(Round r, int i, Bracket::Rgb colour) override;
-    QString goals(Round r, int i) const override;
-    void setGoalTextSize(Round r, int i, int size) override;
+    QString caption(DatabaseLayout::Round r, int i) const override;
+    void setCaption(DatabaseLayout::Round r, int i, const QString& text) override;
+    void setCaptionSize(DatabaseLayout::Round r, int i, int size) override;
+    void setCaptionColour(DatabaseLayout::Round r, int i, Bracket::Rgb colour) override;
+    QString goals(DatabaseLayout::Round r, int i) const override;
+    void setGoalTextSize(DatabaseLayout::Round r, int i, int size) override;
     void setRank(int i, const QString& text) override;
-    void repaintFlag(Round r, int i) override;
+    void repaintFlag(DatabaseLayout::Round r, int i) override;
     void repaintRankFlag(int i) override;
     void repaintOttaviFlagColumn() override;
 

@@ -6,13 +6,13 @@
 
 namespace {
 
-void goalChanged(ResultsControls& controls, Round r, int i) {
+void goalChanged(ResultsControls& controls, DatabaseLayout::Round r, int i) {
     if (App* app = App::current())
         controls.cascade(*app).goalChanged(r, i);
 }
 
-void selectAll(ResultsControls& controls, Round r, int i) {
-    if (i < 0 || i >= roundFieldCount(r))
+void selectAll(ResultsControls& controls, DatabaseLayout::Round r, int i) {
+    if (i < 0 || i >= DatabaseLayout::roundFieldCount(r))
         return;
     if (EditField* field = controls.goalField(r, i))
         field->selectAll();
@@ -32,33 +32,33 @@ void Window1::AggiornaTabellone() {
 }
 
 void Window1::RisultatoOttavi_TextChange(int index) {
-    goalChanged(results(), Round::Ottavi, index);
+    goalChanged(results(), DatabaseLayout::Round::Ottavi, index);
 }
 void Window1::RisultatoQuarti_TextChange(int index) {
-    goalChanged(results(), Round::Quarti, index);
+    goalChanged(results(), DatabaseLayout::Round::Quarti, index);
 }
 void Window1::RisultatoSemiFinali_TextChange(int index) {
-    goalChanged(results(), Round::SemiFinali, index);
+    goalChanged(results(), DatabaseLayout::Round::SemiFinali, index);
 }
 void Window1::RisultatoFinale_TextChange(int index) {
-    goalChanged(results(), Round::Finale, index);
+    goalChanged(results(), DatabaseLayout::Round::Finale, index);
 }
 void Window1::RisultatoTerzo_TextChange(int index) {
-    goalChanged(results(), Round::Terzo, index);
+    goalChanged(results(), DatabaseLayout::Round::Terzo, index);
 }
 
 void Window1::RisultatoOttavi_GotFocus(int index) {
-    selectAll(results(), Round::Ottavi, index);
+    selectAll(results(), DatabaseLayout::Round::Ottavi, index);
 }
 void Window1::RisultatoQuarti_GotFocus(int index) {
-    selectAll(results(), Round::Quarti, index);
+    selectAll(results(), DatabaseLayout::Round::Quarti, index);
 }
 void Window1::RisultatoSemiFinali_GotFocus(int index) {
-    selectAll(results(), Round::SemiFinali, index);
+    selectAll(results(), DatabaseLayout::Round::SemiFinali, index);
 }
 void Window1::RisultatoFinale_GotFocus(int index) {
-    selectAll(results(), Round::Finale, index);
+    selectAll(results(), DatabaseLayout::Round::Finale, index);
 }
 void Window1::RisultatoTerzo_GotFocus(int index) {
-    selectAll(results(), Round::Terzo, index);
+    selectAll(results(), DatabaseLayout::Round::Terzo, index);
 }
