@@ -10,7 +10,7 @@ PACKAGES=(
   fonts-dejavu-extra
   shared-mime-info desktop-file-utils
   xvfb xauth x11-utils openbox xdotool
-  at-spi2-core
+  at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
