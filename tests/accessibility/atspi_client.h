@@ -3,11 +3,13 @@
 // (atspi_client.py), for tests that run under run_on_accessibility_bus.sh. Each request waits on this
 // program's event loop, so the program answers the client's calls meanwhile.
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -115,9 +117,25 @@ public:
     }
 
 private:
+    // Runs the event loop until done() holds or the time is up. Not QTest::qWaitFor: it sleeps between
+    // its rounds, and the client's calls would each wait for that.
     template <typename Done>
-    static bool waitOnLoop(Done done, int timeoutMs) {
-        return QTest::qWaitFor(done, timeoutMs);
+    bool waitOnLoop(Done done, int timeoutMs) {
+        if (done())
+            return true;
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        const auto check = [&] {
+            if (done())
+                loop.quit();
+        };
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &loop, check);
+        QObject::connect(&m_process, &QProcess::finished, &loop, check);
+        timer.start(timeoutMs);
+        loop.exec();
+        return done();
     }
 
     QJsonObject answer(int timeoutMs) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyle>
 
 namespace Accessibility {
 namespace {
@@ -641,6 +642,79 @@ void notifyNamedAfter(QWidget* caption) {
                 notify(named, QAccessible::NameChanged);
 }
 
+// --- Password fields -----------------------------------------------------------------------------
+
+// Qt's line editor tells every change of its text with the text itself, also in password echo, and the
+// desktop's bridge passes that on to whoever listens. The events of a password editor, and of the field
+// around it, go on instead with the characters it shows.
+QAccessible::UpdateHandler g_nextHandler = nullptr;
+
+const QLineEdit* passwordEditor(QObject* object) {
+    const QLineEdit* editor = qobject_cast<const QLineEdit*>(object);
+    if (const auto* field = qobject_cast<const EditField*>(object))
+        editor = field->existingEditor();
+    return editor && editor->echoMode() != QLineEdit::Normal ? editor : nullptr;
+}
+
+QString masked(const QLineEdit* editor, const QString& text) {
+    if (editor->echoMode() == QLineEdit::NoEcho)
+        return QString();
+    const QChar mask(editor->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, editor));
+    return QString(text.size(), mask);
+}
+
+void maskPasswords(QAccessibleEvent* event);
+
+// On to the handler installed before, or the bridge: Qt hands an event to the bridge while no handler
+// is installed.
+void pass(QAccessibleEvent* event) {
+    if (g_nextHandler) {
+        g_nextHandler(event);
+        return;
+    }
+    // A table's model change reached its interface before the handlers; sent again it would be applied
+    // twice, and the bridge has no use for it.
+    if (event->type() == QAccessible::TableModelChanged)
+        return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(maskPasswords);
+}
+
+void maskPasswords(QAccessibleEvent* event) {
+    const QLineEdit* editor = passwordEditor(event->object());
+    if (!editor) {
+        pass(event);
+        return;
+    }
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+        QAccessibleTextInsertEvent shown(event->object(), e->changePosition(), masked(editor, e->textInserted()));
+        shown.setCursorPosition(e->cursorPosition());
+        pass(&shown);
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+        QAccessibleTextRemoveEvent shown(event->object(), e->changePosition(), masked(editor, e->textRemoved()));
+        shown.setCursorPosition(e->cursorPosition());
+        pass(&shown);
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+        QAccessibleTextUpdateEvent shown(event->object(), e->changePosition(), masked(editor, e->textRemoved()),
+                                         masked(editor, e->textInserted()));
+        shown.setCursorPosition(e->cursorPosition());
+        pass(&shown);
+        return;
+    }
+    default:
+        pass(event);
+    }
+}
+
 } // namespace
 
 void install() {
@@ -649,6 +723,10 @@ void install() {
         return;
     installed = true;
     QAccessible::installFactory(factory);
+    // Installed once in a process, whoever installs again: the mask must not hand events to itself.
+    if (const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(maskPasswords);
+        before != maskPasswords)
+        g_nextHandler = before;
 }
 
 void describe(Window1& window) {
