@@ -93,7 +93,8 @@ public:
         return events;
     }
 
-    // The object that has the keyboard focus, with its children to that depth; empty when none has.
+    // The object that has the focus for a screen reader (the last that said it took it), with its
+    // children to that depth; empty when none has.
     QJsonObject focused(int depth = 0) {
         return ask({{QStringLiteral("op"), QStringLiteral("focused")}, {QStringLiteral("depth"), depth}})
             [QStringLiteral("object")]

@@ -13,6 +13,7 @@ running while it waits for the answer (the client's calls need the program to an
     {"op": "listen", "events": ["object:text-changed", ...]}  -> {"ok": true}
     {"op": "take"}                                            -> {"events": [event, ...]}
     {"op": "focused", "depth": 0}                             -> {"object": description or null}
+(the object of the last focus event, as a screen reader follows the focus)
     {"op": "find", "role": "combo box", "name": "1° Place", "depth": 0} -> {"object": ...}
     {"op": "quit"}
 An event is {"type", "detail1", "detail2", "data", "source"}: data is the event's text, number or
@@ -148,6 +149,8 @@ class Program:
         self._events = []
         self._listener = Atspi.EventListener.new(self._heard)
         self._types = set()
+        self._focus = None
+        self.listen(["focus:"])
 
     def _find_app(self):
         desktop = Atspi.get_desktop(0)
@@ -173,6 +176,8 @@ class Program:
                 return
         except GLib.Error:
             return
+        if event.type.startswith("focus:"):
+            self._focus = event.source
         self._events.append((event.type, event.detail1, event.detail2, event.any_data, event.source))
 
     def sync(self):
@@ -197,6 +202,11 @@ class Program:
                 for t, d1, d2, data, source in taken]
 
     def focused(self):
+        """The object a screen reader has in focus: the last one that said it took the focus; before
+        any did, the first on show in the focused state."""
+        self.sync()
+        if self._focus is not None:
+            return self._focus
         for obj in walk_showing(self.app):
             try:
                 if obj.get_state_set().contains(Atspi.StateType.FOCUSED):
@@ -235,7 +245,6 @@ def serve(pid):
             elif op == "take":
                 answer = {"events": program.take()}
             elif op == "focused":
-                program.sync()
                 answer = {"object": describe(program.focused(), request.get("depth", 0))}
             elif op == "find":
                 program.sync()

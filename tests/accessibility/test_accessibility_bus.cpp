@@ -36,6 +36,19 @@ TextEvents textEvents(const QJsonArray& events, const QString& name) {
     return out;
 }
 
+bool hasState(const QJsonValue& object, const char* state) {
+    return object[QStringLiteral("states")].toArray().contains(QLatin1String(state));
+}
+
+// The first event of that type (or one that starts with it) whose object is of that role and name.
+QJsonValue firstEvent(const QJsonArray& events, const QString& type, const QString& role, const QString& name) {
+    for (const QJsonValue& e : events)
+        if (str(e, "type").startsWith(type) && str(e[QStringLiteral("source")], "role") == role &&
+            str(e[QStringLiteral("source")], "name") == name)
+            return e;
+    return QJsonValue();
+}
+
 } // namespace
 
 class TestAccessibilityBus : public QObject, protected MainWindowFixture {
@@ -46,6 +59,13 @@ class TestAccessibilityBus : public QObject, protected MainWindowFixture {
     // A client on the bus that records these events from now on.
     void listen(const QStringList& types) {
         QVERIFY(m_bus->listen(types));
+    }
+
+    // The window on screen and active, as the user's window is.
+    void showActive(QWidget* window) {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
 private slots:
@@ -90,11 +110,18 @@ private slots:
         proxy->show();
         QVERIFY(QTest::qWaitForWindowExposed(proxy));
         proxy->PasswordField->setFocus();
-        for (const QChar ch : keys)
-            if (ch == u'\b')
+        QString left = stored;
+        for (const QChar ch : keys) {
+            if (ch == u'\b') {
                 QTest::keyClick(proxy->PasswordField->existingEditor(), Qt::Key_Backspace);
-            else
+                left.chop(1);
+            } else {
                 QTest::keyClicks(proxy->PasswordField->existingEditor(), QString(ch));
+                left += ch;
+            }
+        }
+        // The bridge holds each key until the desktop has seen it.
+        QTRY_COMPARE(proxy->PasswordField->text(), left);
         if (untick)
             proxy->ProxyChk->click();
 
@@ -115,6 +142,51 @@ private slots:
         QCOMPARE(del, deleted);
         const QJsonObject field = m_bus->find(QStringLiteral("password text"), QStringLiteral("Password"));
         QCOMPARE(str(field, "text"), QString(editor->text().size(), mask));
+    }
+
+    // A pop-up says its value on focus and on each change, as a screen reader reads it: the chosen row is
+    // the pop-up's text, and a new row chosen with the arrows while the list is closed is its list's
+    // selected row, which takes the focus for a screen reader.
+    void popupValue_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("place") << 0 << "MenuClassifica_0" << "1° Place";
+        QTest::newRow("statistics kind") << 2 << "MenuTipoStat" << "Show";
+        QTest::newRow("schedule filter") << 3 << "PopupMenuFiltroCalendario" << "Show";
+    }
+    void popupValue() {
+        QFETCH(int, page);
+        QFETCH(QString, popup);
+        QFETCH(QString, caption);
+        start();
+        listen({QStringLiteral("focus:"), QStringLiteral("object:state-changed:focused")});
+        showActive(m_w);
+        showPage(page);
+        auto* box = m_w->findChild<PopupMenu*>(popup);
+        QVERIFY(box);
+        QTRY_VERIFY(box->isEnabled());
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+
+        const QJsonObject focused = m_bus->focused();
+        QCOMPARE(str(focused, "role"), QStringLiteral("combo box"));
+        QCOMPARE(str(focused, "name"), caption);
+        QVERIFY(!box->currentText().isEmpty());
+        QCOMPARE(focused[QStringLiteral("text")].toString(), box->currentText());
+
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            const int before = box->currentIndex();
+            m_bus->take();
+            QTest::keyClick(box, key);
+            QTRY_VERIFY(box->currentIndex() != before);
+            const QJsonArray heard = m_bus->take();
+            const QJsonValue row = firstEvent(heard, QStringLiteral("focus:"), QStringLiteral("list item"),
+                                              box->currentText());
+            QVERIFY2(row.isObject(), qPrintable(box->currentText() + u' ' + AtspiClient::describe(heard)));
+            QVERIFY2(hasState(row[QStringLiteral("source")], "selected"), qPrintable(AtspiClient::describe(row)));
+            QCOMPARE(str(m_bus->find(QStringLiteral("combo box"), caption), "text"), box->currentText());
+        }
     }
 };
 

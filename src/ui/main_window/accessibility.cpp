@@ -365,13 +365,41 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// A pop-up: named by its caption, its chosen row as value, the list of rows as its child.
-class PopupAccessible : public NamedAccessible {
+// A pop-up: named by its caption, the list of rows as its child. Its value is its chosen row: as text
+// (Qt's bridge carries no value of a pop-up, and a screen reader reads a pop-up's text as its value), and
+// as the selected row of its list, which takes the focus for a screen reader while the list is closed.
+class PopupAccessible : public NamedAccessible, public QAccessibleTextInterface {
 public:
     explicit PopupAccessible(QWidget* w) : NamedAccessible(w, QAccessible::ComboBox) {}
 
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return NamedAccessible::interface_cast(t);
+    }
+
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Value ? box()->currentText() : NamedAccessible::text(t);
+    }
+
+    // --- Text: the chosen row, read only ------------------------------------------------------------
+    QString text(int startOffset, int endOffset) const override {
+        return box()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(box()->currentText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return QString();
     }
 
     int childCount() const override { return 1; }
@@ -758,6 +786,23 @@ void pressedChanged(QWidget* control) {
     changed.pressed = true;
     QAccessibleStateChangeEvent event(control, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void valueChanged(QWidget* popup, const QString& before) {
+    auto* box = qobject_cast<QComboBox*>(popup);
+    if (!box || !QAccessible::isActive())
+        return;
+    QAccessibleTextUpdateEvent text(box, 0, before, box->currentText());
+    QAccessible::updateAccessibility(&text);
+    // While the list is closed the pop-up keeps the keyboard; a screen reader hears the new row as the
+    // row its list has now in focus, as it hears a row the arrows reach in an open list.
+    QAbstractItemView* list = box->view();
+    const int row = box->currentIndex();
+    if (box->hasFocus() && !list->isVisible() && row >= 0) {
+        QAccessibleEvent focus(list, QAccessible::Focus);
+        focus.setChild(row);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 QString nameOf(const QWidget* control) {

@@ -22,6 +22,9 @@ void textChanged(QWidget* control, const QString& before);
 // A group button's pressed look changed with the group shown.
 void pressedChanged(QWidget* control);
 
+// A pop-up's chosen row changed from the one whose text was before.
+void valueChanged(QWidget* popup, const QString& before);
+
 // The name a screen reader gives the control, in the interface language; empty for decoration.
 QString nameOf(const QWidget* control);
 

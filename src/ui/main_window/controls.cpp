@@ -821,7 +821,16 @@ void LineControl::paintEvent(QPaintEvent*) {
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
+        // The list shows the chosen row selected also while it is closed, as it does once opened.
+        if (QItemSelectionModel* selection = view()->selectionModel()) {
+            const QModelIndex chosen = model()->index(row, modelColumn(), rootModelIndex());
+            if (chosen.isValid())
+                selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+            else
+                selection->clear();
+        }
+        Accessibility::valueChanged(this, std::exchange(m_shownText, currentText()));
         if (!m_filling && change)
             change();
     });

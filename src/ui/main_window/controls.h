@@ -260,6 +260,7 @@ public:
 
 private:
     bool m_filling = false;
+    QString m_shownText; // the chosen row's text, for the change that follows
 };
 
 class Listbox;
