@@ -188,6 +188,64 @@ private slots:
             QCOMPARE(str(m_bus->find(QStringLiteral("combo box"), caption), "text"), box->currentText());
         }
     }
+
+    // The schedule list has a current cell that the keys move and that a screen reader hears by its text:
+    // from the first shown cell as the list takes the focus, by row, by column and by page, to the ends.
+    // Nothing is selected, and column 0, which never shows, is never reached.
+    void scheduleCurrentCell() {
+        start();
+        listen({QStringLiteral("focus:")});
+        showActive(m_w);
+        showPage(3);
+        auto* list = qobject_cast<Listbox*>(c("ListBoxCalendario"));
+        QCOMPARE(list->rowCount(), 64);
+        m_bus->take();
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+
+        // What a screen reader has in focus: the current cell, by its text; and the cell is in view.
+        const auto heardAt = [&](int row, int column) {
+            QTRY_COMPARE(list->currentIndex(), list->model()->index(row, column));
+            const QJsonObject cell = m_bus->focused();
+            QCOMPARE(str(cell, "role"), QStringLiteral("table cell"));
+            QCOMPARE(str(cell, "name"), list->cell(row, column));
+            QVERIFY(!list->cell(row, column).isEmpty());
+            QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+        };
+        heardAt(0, 1);
+        if (QTest::currentTestFailed())
+            return;
+
+        const int page = list->viewport()->height() / list->rowHeight(0);
+        constexpr int kPageOn = -1, kSameRow = -2; // a page of rows on from where it was; where it was
+        struct Step {
+            Qt::Key key;
+            int row, column;
+        };
+        const Step steps[] = {
+            {Qt::Key_Down, 1, 1},        {Qt::Key_Right, 1, 2}, {Qt::Key_PageDown, kPageOn, 2},
+            {Qt::Key_Left, kSameRow, 1}, {Qt::Key_End, 63, 1},  {Qt::Key_PageUp, kPageOn, 1},
+            {Qt::Key_Home, 0, 1},        {Qt::Key_Right, 0, 2}, {Qt::Key_Up, 0, 2},
+            {Qt::Key_Left, 0, 1},        {Qt::Key_Left, 0, 1},
+        };
+        for (const Step& step : steps) {
+            const int before = list->currentIndex().row();
+            QTest::keyClick(list, step.key);
+            QTest::qWait(50);
+            // A page is the rows that show, give or take the one cut at the bottom.
+            int row = step.row == kSameRow ? before : step.row;
+            if (row == kPageOn) {
+                row = list->currentIndex().row();
+                QVERIFY2(qAbs(row - before) >= page - 1 && qAbs(row - before) <= page + 1,
+                         qPrintable(QStringLiteral("%1 to %2, a page of %3").arg(before).arg(row).arg(page)));
+            }
+            heardAt(row, step.column);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(!list->selectionModel()->hasSelection());
+        QVERIFY(list->viewport()->findChildren<QLineEdit*>().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestAccessibilityBus)

@@ -2,6 +2,7 @@
 // What a screen reader learns about the controls the program draws itself: their roles, names and
 // values (through Qt's accessibility interfaces), and when their text changes. Qt describes its own
 // widgets; the program's kinds, its windows and the names that need the page around them come from here.
+class QAbstractItemView;
 class QString;
 class QWidget;
 class Window1;
@@ -24,6 +25,9 @@ void pressedChanged(QWidget* control);
 
 // A pop-up's chosen row changed from the one whose text was before.
 void valueChanged(QWidget* popup, const QString& before);
+
+// A list that has just taken the focus: a screen reader goes on from the list to its current cell.
+void currentCellFocused(QAbstractItemView* list);
 
 // The name a screen reader gives the control, in the interface language; empty for decoration.
 QString nameOf(const QWidget* control);

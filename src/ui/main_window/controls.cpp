@@ -896,6 +896,9 @@ void ListboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->drawText(textRect, int(m_list->columnAlignment(column) | Qt::AlignVCenter),
                           index.data(Qt::DisplayRole).toString());
     }
+    // The current cell, while the list has the keyboard.
+    if (option.state & QStyle::State_HasFocus)
+        drawPixelFrame(*painter, QRect(0, 0, r.width(), r.height()), kFieldFocusBorder, kFieldFocusBorder, 2);
     painter->restore();
 }
 
@@ -1072,42 +1075,61 @@ void Listbox::paintEvent(QPaintEvent* event) {
 }
 
 void Listbox::keyPressEvent(QKeyEvent* event) {
-    QScrollBar* bar = verticalScrollBar();
-    const int row = verticalHeader()->defaultSectionSize();
-    // A page is the whole rows that show, less one that stays in view for the eye to follow.
-    const int page = std::max(row, (viewport()->height() / std::max(row, 1) - 1) * row);
-    int to = bar->value();
+    // Not the view's own handling of other keys: it would search the rows as typed.
+    QModelIndex to;
+    const QModelIndex from = currentIndex();
     switch (event->modifiers() & ~Qt::KeypadModifier ? 0 : event->key()) {
     case Qt::Key_Up:
-        to -= row;
+        to = moveCursor(MoveUp, Qt::NoModifier);
         break;
     case Qt::Key_Down:
-        to += row;
+        to = moveCursor(MoveDown, Qt::NoModifier);
+        break;
+    case Qt::Key_Left:
+        to = moveCursor(MoveLeft, Qt::NoModifier);
+        break;
+    case Qt::Key_Right:
+        to = moveCursor(MoveRight, Qt::NoModifier);
         break;
     case Qt::Key_PageUp:
-        to -= page;
+        to = moveCursor(MovePageUp, Qt::NoModifier);
         break;
     case Qt::Key_PageDown:
-        to += page;
+        to = moveCursor(MovePageDown, Qt::NoModifier);
         break;
+    // The first and the last row, as in a list; the table's own Home and End go along the row.
     case Qt::Key_Home:
-        to = bar->minimum();
+    case Qt::Key_End: {
+        const QModelIndex column = from.isValid() ? from : moveCursor(MoveNext, Qt::NoModifier);
+        if (column.isValid())
+            to = model()->index(event->key() == Qt::Key_Home ? 0 : rowCount() - 1, column.column());
         break;
-    case Qt::Key_End:
-        to = bar->maximum();
-        break;
+    }
     default:
-        // Not the view's own handling: it would move the current cell and search the rows as typed.
         QWidget::keyPressEvent(event);
         return;
     }
-    bar->setValue(to);
+    setCurrentCell(to);
     event->accept();
 }
 
+void Listbox::setCurrentCell(const QModelIndex& cell) {
+    if (!cell.isValid())
+        return;
+    // The current cell only: nothing is selected.
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    scrollTo(cell);
+}
+
 void Listbox::focusInEvent(QFocusEvent* event) {
+    // The view makes its first cell current when it takes the focus by keyboard, and tells of it before
+    // it tells of the list itself: the cell is told again once the list has been.
     QTableWidget::focusInEvent(event);
     update();
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            Accessibility::currentCellFocused(this);
+    });
 }
 
 void Listbox::focusOutEvent(QFocusEvent* event) {
