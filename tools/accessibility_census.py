@@ -254,7 +254,7 @@ def main_run(program, lang, env, items):
             time.sleep(0.3)
 
         # An unsaved change (group B), then Quit: the save prompt.
-        group = find(frame, "push button", "Group B" if lang == "EN" else "Gruppo B", only_showing=True)
+        group = find(frame, "radio button", "Group B" if lang == "EN" else "Gruppo B", only_showing=True)
         if group is None:
             # Unnamed group buttons: the second focusable picture of the groups page.
             candidates = [o for o in walk_showing(frame) if o.get_role_name() == "filler"

@@ -246,6 +246,58 @@ private slots:
         QVERIFY(!list->selectionModel()->hasSelection());
         QVERIFY(list->viewport()->findChildren<QLineEdit*>().isEmpty());
     }
+
+    // The group buttons read as a set of radio buttons of which the shown group's is checked; pressing
+    // another (Space on it, as a keyboard user does) is heard as the change of both buttons' state, and
+    // pressing the shown one changes nothing. The focus stays where it is.
+    void activeGroup() {
+        start();
+        listen({QStringLiteral("object:state-changed:checked")});
+        showActive(m_w);
+        const auto names = [] {
+            QStringList out;
+            for (char g = 'A'; g <= 'H'; ++g)
+                out << QStringLiteral("Group ") + QLatin1Char(g);
+            return out;
+        }();
+        const auto checkedOnBus = [&] {
+            QStringList checked;
+            for (const QString& name : names) {
+                const QJsonObject button = m_bus->find(QStringLiteral("radio button"), name);
+                if (button.isEmpty())
+                    return QStringList{name + QStringLiteral(" is no radio button")};
+                if (hasState(button, "checked"))
+                    checked << name;
+            }
+            return checked;
+        };
+        QCOMPARE(checkedOnBus(), QStringList{names[m_app->GruppoAttivo - 1]});
+
+        for (const int group : {1, 4, 4, 0}) {
+            const int shown = m_app->GruppoAttivo - 1;
+            QWidget* button = c("TastoGruppo", group);
+            button->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(button->hasFocus());
+            m_bus->take();
+            QTest::keyClick(button, Qt::Key_Space);
+            QTRY_COMPARE(m_app->GruppoAttivo, group + 1);
+
+            QStringList heard;
+            for (const QJsonValue& e : m_bus->take())
+                if (str(e, "type") == u"object:state-changed:checked")
+                    heard << QStringLiteral("%1 %2").arg(str(e[QStringLiteral("source")], "name")).arg(
+                                 e[QStringLiteral("detail1")].toInt());
+            QStringList expected;
+            if (group != shown)
+                expected << names[shown] + QStringLiteral(" 0") << names[group] + QStringLiteral(" 1");
+            heard.sort();
+            expected.sort();
+            QCOMPARE(heard, expected);
+            QCOMPARE(checkedOnBus(), QStringList{names[group]});
+            // The place pop-ups filled for the new group leave the screen reader on the button.
+            QCOMPARE(str(m_bus->focused(), "name"), names[group]);
+        }
+    }
 };
 
 QTEST_MAIN(TestAccessibilityBus)

@@ -328,10 +328,12 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        if (pressable())
-            s.pressed = shownPressed(widget());
-        // A text without characters and a flag whose team has no picture draw nothing.
-        else if ((QAccessibleWidget::role() == QAccessible::StaticText || flagColumn(keyOf(widget()))) &&
+        // A picture button is one of a set (the groups'), checked while it is the one chosen. A text
+        // without characters and a flag whose team has no picture draw nothing.
+        if (pressable()) {
+            s.checkable = true;
+            s.checked = shownPressed(widget());
+        } else if ((QAccessibleWidget::role() == QAccessible::StaticText || flagColumn(keyOf(widget()))) &&
                  nameOf(widget()).isEmpty())
             s.invisible = true;
         if (QAccessibleWidget::role() == QAccessible::Animation)
@@ -598,7 +600,7 @@ QAccessibleInterface* factory(const QString& classname, QObject* object) {
     if (classname == u"EditField")
         return new FieldAccessible(w, static_cast<EditField*>(w));
     if (classname == u"Canvas")
-        return new ControlAccessible(w, static_cast<Canvas*>(w)->isKeyboardButton() ? QAccessible::PushButton
+        return new ControlAccessible(w, static_cast<Canvas*>(w)->isKeyboardButton() ? QAccessible::RadioButton
                                                                                     : QAccessible::Graphic);
     if (classname == u"RectangleControl" || classname == u"TabPanel")
         return new ControlAccessible(w, QAccessible::Border);
@@ -782,8 +784,9 @@ void textChanged(QWidget* control, const QString& before) {
 void pressedChanged(QWidget* control) {
     if (!control || !QAccessible::isActive())
         return;
+    // Qt's bridge passes on a change of the checked state, not of the pressed one.
     QAccessible::State changed;
-    changed.pressed = true;
+    changed.checked = true;
     QAccessibleStateChangeEvent event(control, changed);
     QAccessible::updateAccessibility(&event);
 }

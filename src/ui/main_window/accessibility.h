@@ -20,7 +20,7 @@ void describe(Window1& window);
 // names that follow from it (a goal field is named after its teams). Costs a check when nobody listens.
 void textChanged(QWidget* control, const QString& before);
 
-// A group button's pressed look changed with the group shown.
+// A group button became the chosen one, or stopped being it, with the group shown.
 void pressedChanged(QWidget* control);
 
 // A pop-up's chosen row changed from the one whose text was before.

@@ -822,13 +822,14 @@ void LineControl::paintEvent(QPaintEvent*) {
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
-        // The list shows the chosen row selected also while it is closed, as it does once opened.
+        // The list shows the chosen row selected also while it is closed, as it does once opened. Selected,
+        // not made current: the list would tell a screen reader that it took the focus.
         if (QItemSelectionModel* selection = view()->selectionModel()) {
             const QModelIndex chosen = model()->index(row, modelColumn(), rootModelIndex());
             if (chosen.isValid())
-                selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+                selection->select(chosen, QItemSelectionModel::ClearAndSelect);
             else
-                selection->clear();
+                selection->clearSelection();
         }
         Accessibility::valueChanged(this, std::exchange(m_shownText, currentText()));
         if (!m_filling && change)
