@@ -27,8 +27,8 @@ public:
     // Starts the client on this program; false, with the reason, when it cannot find the program on the bus.
     bool start(QString* why) {
         m_process.setProgram(QStringLiteral("/usr/bin/python3"));
-        m_process.setArguments({QStringLiteral(ATSPI_CLIENT_SCRIPT),
-                                QString::number(QCoreApplication::applicationPid())});
+        m_process.setArguments(
+            {QStringLiteral(ATSPI_CLIENT_SCRIPT), QString::number(QCoreApplication::applicationPid())});
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start();
         const QJsonObject hello = answer(30000);
@@ -83,12 +83,14 @@ public:
 
     // The events since the last take, oldest first; the probe's are left out.
     QJsonArray take(bool withoutProbe = true) {
-        const QJsonArray all = ask({{QStringLiteral("op"), QStringLiteral("take")}})[QStringLiteral("events")].toArray();
+        const QJsonArray all =
+            ask({{QStringLiteral("op"), QStringLiteral("take")}})[QStringLiteral("events")].toArray();
         if (!withoutProbe)
             return all;
         QJsonArray events;
         for (const QJsonValue& e : all)
-            if (!e[QStringLiteral("source")][QStringLiteral("name")].toString().startsWith(QStringLiteral("atspi probe")))
+            if (!e[QStringLiteral("source")][QStringLiteral("name")].toString().startsWith(
+                    QStringLiteral("atspi probe")))
                 events.append(e);
         return events;
     }
@@ -96,9 +98,9 @@ public:
     // The object that has the focus for a screen reader (the last that said it took it), with its
     // children to that depth; empty when none has.
     QJsonObject focused(int depth = 0) {
-        return ask({{QStringLiteral("op"), QStringLiteral("focused")}, {QStringLiteral("depth"), depth}})
-            [QStringLiteral("object")]
-                .toObject();
+        return ask({{QStringLiteral("op"), QStringLiteral("focused")},
+                    {QStringLiteral("depth"), depth}})[QStringLiteral("object")]
+            .toObject();
     }
 
     QJsonObject find(const QString& role, const QString& name, int depth = 0) {
@@ -120,8 +122,7 @@ public:
 private:
     // Runs the event loop until done() holds or the time is up. Not QTest::qWaitFor: it sleeps between
     // its rounds, and the client's calls would each wait for that.
-    template <typename Done>
-    bool waitOnLoop(Done done, int timeoutMs) {
+    template <typename Done> bool waitOnLoop(Done done, int timeoutMs) {
         if (done())
             return true;
         QEventLoop loop;
@@ -140,8 +141,9 @@ private:
     }
 
     QJsonObject answer(int timeoutMs) {
-        if (!waitOnLoop([this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
-                        timeoutMs))
+        if (!waitOnLoop(
+                [this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
+                timeoutMs))
             return {{QStringLiteral("error"), QStringLiteral("no answer from the bus client")}};
         if (!m_process.canReadLine())
             return {{QStringLiteral("error"), QStringLiteral("the bus client ended: ") +

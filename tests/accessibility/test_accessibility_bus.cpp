@@ -41,7 +41,8 @@ bool hasState(const QJsonValue& object, const char* state) {
 }
 
 // The first event of that type (or one that starts with it) whose object is of that role and name.
-QJsonValue firstEvent(const QJsonArray& events, const QString& type, const QString& role, const QString& name) {
+QJsonValue firstEvent(const QJsonArray& events, const QString& type, const QString& role,
+                      const QString& name) {
     for (const QJsonValue& e : events)
         if (str(e, "type").startsWith(type) && str(e[QStringLiteral("source")], "role") == role &&
             str(e[QStringLiteral("source")], "name") == name)
@@ -57,9 +58,7 @@ class TestAccessibilityBus : public QObject, protected MainWindowFixture {
     std::unique_ptr<AtspiClient> m_bus;
 
     // A client on the bus that records these events from now on.
-    void listen(const QStringList& types) {
-        QVERIFY(m_bus->listen(types));
-    }
+    void listen(const QStringList& types) { QVERIFY(m_bus->listen(types)); }
 
     // The window on screen and active, as the user's window is.
     void showActive(QWidget* window) {
@@ -91,10 +90,14 @@ private slots:
         QTest::addColumn<bool>("untick");
         QTest::addColumn<int>("inserted");
         QTest::addColumn<int>("deleted");
-        QTest::newRow("typed") << "" << "s3cret" << false << 6 << 0;
-        QTest::newRow("rubbed out") << "" << "s3cret\b\b" << false << 6 << 2;
-        QTest::newRow("stored") << "hunter2" << "" << false << 7 << 0;
-        QTest::newRow("cleared") << "hunter2" << "" << true << 7 << 7;
+        QTest::newRow("typed") << ""
+                               << "s3cret" << false << 6 << 0;
+        QTest::newRow("rubbed out") << ""
+                                    << "s3cret\b\b" << false << 6 << 2;
+        QTest::newRow("stored") << "hunter2"
+                                << "" << false << 7 << 0;
+        QTest::newRow("cleared") << "hunter2"
+                                 << "" << true << 7 << 7;
     }
     void passwordMasked() {
         QFETCH(QString, stored);
@@ -134,7 +137,8 @@ private slots:
         int ins = 0, del = 0;
         for (const QJsonValue& e : heard.of) {
             const QString data = e[QStringLiteral("data")].toString();
-            QVERIFY2(!data.isEmpty() && data == QString(data.size(), mask), qPrintable(AtspiClient::describe(e)));
+            QVERIFY2(!data.isEmpty() && data == QString(data.size(), mask),
+                     qPrintable(AtspiClient::describe(e)));
             QCOMPARE(str(e[QStringLiteral("source")], "role"), QStringLiteral("password text"));
             (str(e, "type").endsWith(QStringLiteral(":insert")) ? ins : del) += int(data.size());
         }
@@ -151,9 +155,12 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("popup");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("place") << 0 << "MenuClassifica_0" << "1° Place";
-        QTest::newRow("statistics kind") << 2 << "MenuTipoStat" << "Show";
-        QTest::newRow("schedule filter") << 3 << "PopupMenuFiltroCalendario" << "Show";
+        QTest::newRow("place") << 0 << "MenuClassifica_0"
+                               << "1° Place";
+        QTest::newRow("statistics kind") << 2 << "MenuTipoStat"
+                                         << "Show";
+        QTest::newRow("schedule filter") << 3 << "PopupMenuFiltroCalendario"
+                                         << "Show";
     }
     void popupValue() {
         QFETCH(int, page);
@@ -181,10 +188,11 @@ private slots:
             QTest::keyClick(box, key);
             QTRY_VERIFY(box->currentIndex() != before);
             const QJsonArray heard = m_bus->take();
-            const QJsonValue row = firstEvent(heard, QStringLiteral("focus:"), QStringLiteral("list item"),
-                                              box->currentText());
+            const QJsonValue row =
+                firstEvent(heard, QStringLiteral("focus:"), QStringLiteral("list item"), box->currentText());
             QVERIFY2(row.isObject(), qPrintable(box->currentText() + u' ' + AtspiClient::describe(heard)));
-            QVERIFY2(hasState(row[QStringLiteral("source")], "selected"), qPrintable(AtspiClient::describe(row)));
+            QVERIFY2(hasState(row[QStringLiteral("source")], "selected"),
+                     qPrintable(AtspiClient::describe(row)));
             QCOMPARE(str(m_bus->find(QStringLiteral("combo box"), caption), "text"), box->currentText());
         }
     }
@@ -285,8 +293,9 @@ private slots:
             QStringList heard;
             for (const QJsonValue& e : m_bus->take())
                 if (str(e, "type") == u"object:state-changed:checked")
-                    heard << QStringLiteral("%1 %2").arg(str(e[QStringLiteral("source")], "name")).arg(
-                                 e[QStringLiteral("detail1")].toInt());
+                    heard << QStringLiteral("%1 %2")
+                                 .arg(str(e[QStringLiteral("source")], "name"))
+                                 .arg(e[QStringLiteral("detail1")].toInt());
             QStringList expected;
             if (group != shown)
                 expected << names[shown] + QStringLiteral(" 0") << names[group] + QStringLiteral(" 1");

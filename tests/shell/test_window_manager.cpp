@@ -44,12 +44,11 @@ struct WindowProps {
     static WindowProps of(WId id) {
         WindowProps w;
         const QString win = QString::number(id);
-        w.raw =
-            run(QStringLiteral("xprop"), {QStringLiteral("-id"), win, QStringLiteral("WM_TRANSIENT_FOR"),
-                                          QStringLiteral("_NET_WM_ALLOWED_ACTIONS"),
-                                          QStringLiteral("_MOTIF_WM_HINTS"), QStringLiteral("_NET_WM_STATE"),
-                                          QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("WM_STATE"),
-                                          QStringLiteral("_NET_FRAME_EXTENTS")});
+        w.raw = run(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), win, QStringLiteral("WM_TRANSIENT_FOR"),
+                     QStringLiteral("_NET_WM_ALLOWED_ACTIONS"), QStringLiteral("_MOTIF_WM_HINTS"),
+                     QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_WINDOW_TYPE"),
+                     QStringLiteral("WM_STATE"), QStringLiteral("_NET_FRAME_EXTENTS")});
         for (const QString& line : w.raw.split(u'\n')) {
             const QString key = line.left(line.indexOf(u'('));
             const int eq = int(line.indexOf(QStringLiteral(" = ")));
@@ -245,11 +244,13 @@ private slots:
             moved = WindowProps::of(w->winId()).rect.topLeft() - from;
             qobject_cast<FinestraRegistra*>(w)->BottoneAnnulla->click();
         };
-        QVERIFY(inspect([] { return FinestraRegistra::existing(); }, [this] { m_w->close(); }, moveByKeys, p));
+        QVERIFY(
+            inspect([] { return FinestraRegistra::existing(); }, [this] { m_w->close(); }, moveByKeys, p));
         QVERIFY2(p.motif.size() == 5 && (p.motif[0] & kDecorationsGiven), qPrintable(p.raw));
         QVERIFY2(!(p.motif[2] & kDecorTitle) && (p.motif[2] & kDecorBorder), qPrintable(p.raw));
         QVERIFY2(p.motif[1] & kFunctionMove, qPrintable(p.raw));
-        QVERIFY2(p.frame.size() == 4 && p.frame[2] == p.frame[3] && p.frame[0] == p.frame[2], qPrintable(p.raw));
+        QVERIFY2(p.frame.size() == 4 && p.frame[2] == p.frame[3] && p.frame[0] == p.frame[2],
+                 qPrintable(p.raw));
         QVERIFY2(moved.x() > 0 && moved.y() == 0,
                  qPrintable(QStringLiteral("moved by %1, %2").arg(moved.x()).arg(moved.y())));
         QCOMPARE(m_app->NumeroBottone, 1);

@@ -334,7 +334,7 @@ public:
             s.checkable = true;
             s.checked = shownPressed(widget());
         } else if ((QAccessibleWidget::role() == QAccessible::StaticText || flagColumn(keyOf(widget()))) &&
-                 nameOf(widget()).isEmpty())
+                   nameOf(widget()).isEmpty())
             s.invisible = true;
         if (QAccessibleWidget::role() == QAccessible::Animation)
             s.busy = s.animated = !s.invisible;
@@ -720,22 +720,24 @@ void maskPasswords(QAccessibleEvent* event) {
     switch (event->type()) {
     case QAccessible::TextInserted: {
         const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
-        QAccessibleTextInsertEvent shown(event->object(), e->changePosition(), masked(editor, e->textInserted()));
+        QAccessibleTextInsertEvent shown(event->object(), e->changePosition(),
+                                         masked(editor, e->textInserted()));
         shown.setCursorPosition(e->cursorPosition());
         pass(&shown);
         return;
     }
     case QAccessible::TextRemoved: {
         const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
-        QAccessibleTextRemoveEvent shown(event->object(), e->changePosition(), masked(editor, e->textRemoved()));
+        QAccessibleTextRemoveEvent shown(event->object(), e->changePosition(),
+                                         masked(editor, e->textRemoved()));
         shown.setCursorPosition(e->cursorPosition());
         pass(&shown);
         return;
     }
     case QAccessible::TextUpdated: {
         const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
-        QAccessibleTextUpdateEvent shown(event->object(), e->changePosition(), masked(editor, e->textRemoved()),
-                                         masked(editor, e->textInserted()));
+        QAccessibleTextUpdateEvent shown(event->object(), e->changePosition(),
+                                         masked(editor, e->textRemoved()), masked(editor, e->textInserted()));
         shown.setCursorPosition(e->cursorPosition());
         pass(&shown);
         return;
