@@ -2,7 +2,8 @@
 """A client of the desktop's accessibility bus (AT-SPI) for the tests: what a screen reader learns of a
 running program, as plain data.
 
-As a module: Program(pid) finds the program's application object on the bus; describe() gives an
+As a module (also of tools/accessibility_census.py): Program(pid) finds the program's application
+object on the bus; children() and walk_showing() go through its objects; describe() gives an
 object's role, name, states, interfaces, text and children; Program.listen() records events and
 Program.take() hands them over after a round trip through the program, so every event it sent before
 the call is in.
@@ -30,7 +31,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 
-def _children(obj):
+def children(obj):
     try:
         count = obj.get_child_count()
     except GLib.Error:
@@ -66,7 +67,7 @@ def walk_showing(obj):
     if not showing(obj):
         return
     yield obj
-    for child in _children(obj):
+    for child in children(obj):
         yield from walk_showing(child)
 
 
@@ -109,7 +110,7 @@ def describe(obj, depth=0):
     except GLib.Error:
         out["child_count"] = 0
     if depth > 0:
-        out["children"] = [describe(child, depth - 1) for child in _children(obj)]
+        out["children"] = [describe(child, depth - 1) for child in children(obj)]
     return out
 
 
@@ -154,7 +155,7 @@ class Program:
 
     def _find_app(self):
         desktop = Atspi.get_desktop(0)
-        for app in _children(desktop):
+        for app in children(desktop):
             try:
                 if app.get_process_id() == self.pid:
                     return app
@@ -184,7 +185,7 @@ class Program:
         """A call through the program: the events it sent before it answers are delivered first. (The
         library answers much from its cache; where an object is asked for its extents it asks the
         program.)"""
-        for window in _children(self.app):
+        for window in children(self.app):
             try:
                 Atspi.Component.get_extents(window, Atspi.CoordType.SCREEN)
                 break
