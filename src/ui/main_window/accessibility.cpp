@@ -713,38 +713,37 @@ void pass(QAccessibleEvent* event) {
 
 void maskPasswords(QAccessibleEvent* event) {
     const QLineEdit* editor = passwordEditor(event->object());
-    if (!editor) {
-        pass(event);
-        return;
-    }
-    switch (event->type()) {
+    int position = 0;
+    QString removed, inserted;
+    switch (editor ? event->type() : QAccessible::InvalidEvent) {
     case QAccessible::TextInserted: {
         const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
-        QAccessibleTextInsertEvent shown(event->object(), e->changePosition(),
-                                         masked(editor, e->textInserted()));
-        shown.setCursorPosition(e->cursorPosition());
-        pass(&shown);
-        return;
+        position = e->changePosition();
+        inserted = e->textInserted();
+        break;
     }
     case QAccessible::TextRemoved: {
         const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
-        QAccessibleTextRemoveEvent shown(event->object(), e->changePosition(),
-                                         masked(editor, e->textRemoved()));
-        shown.setCursorPosition(e->cursorPosition());
-        pass(&shown);
-        return;
+        position = e->changePosition();
+        removed = e->textRemoved();
+        break;
     }
     case QAccessible::TextUpdated: {
         const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
-        QAccessibleTextUpdateEvent shown(event->object(), e->changePosition(),
-                                         masked(editor, e->textRemoved()), masked(editor, e->textInserted()));
-        shown.setCursorPosition(e->cursorPosition());
-        pass(&shown);
-        return;
+        position = e->changePosition();
+        removed = e->textRemoved();
+        inserted = e->textInserted();
+        break;
     }
     default:
         pass(event);
+        return;
     }
+    // As one update: the bridge tells what was removed, then what was inserted, each where there is any.
+    QAccessibleTextUpdateEvent shown(event->object(), position, masked(editor, removed),
+                                     masked(editor, inserted));
+    shown.setCursorPosition(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+    pass(&shown);
 }
 
 } // namespace

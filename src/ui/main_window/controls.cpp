@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 #include <qdrawutil.h>
 #include <utility>
@@ -1076,39 +1077,27 @@ void Listbox::paintEvent(QPaintEvent* event) {
 }
 
 void Listbox::keyPressEvent(QKeyEvent* event) {
-    // Not the view's own handling of other keys: it would search the rows as typed.
-    QModelIndex to;
+    static const std::pair<int, CursorAction> kMoves[] = {
+        {Qt::Key_Up, MoveUp},       {Qt::Key_Down, MoveDown},     {Qt::Key_Left, MoveLeft},
+        {Qt::Key_Right, MoveRight}, {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
+    };
+    const int key = event->modifiers() & ~Qt::KeypadModifier ? 0 : event->key();
     const QModelIndex from = currentIndex();
-    switch (event->modifiers() & ~Qt::KeypadModifier ? 0 : event->key()) {
-    case Qt::Key_Up:
-        to = moveCursor(MoveUp, Qt::NoModifier);
-        break;
-    case Qt::Key_Down:
-        to = moveCursor(MoveDown, Qt::NoModifier);
-        break;
-    case Qt::Key_Left:
-        to = moveCursor(MoveLeft, Qt::NoModifier);
-        break;
-    case Qt::Key_Right:
-        to = moveCursor(MoveRight, Qt::NoModifier);
-        break;
-    case Qt::Key_PageUp:
-        to = moveCursor(MovePageUp, Qt::NoModifier);
-        break;
-    case Qt::Key_PageDown:
-        to = moveCursor(MovePageDown, Qt::NoModifier);
-        break;
-    // The first and the last row, as in a list; the table's own Home and End go along the row.
-    case Qt::Key_Home:
-    case Qt::Key_End: {
+    QModelIndex to;
+    if (key == Qt::Key_Home || key == Qt::Key_End) {
+        // The first and the last row, as in a list; the table's own Home and End go along the row.
         const QModelIndex column = from.isValid() ? from : moveCursor(MoveNext, Qt::NoModifier);
         if (column.isValid())
-            to = model()->index(event->key() == Qt::Key_Home ? 0 : rowCount() - 1, column.column());
-        break;
-    }
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+            to = model()->index(key == Qt::Key_Home ? 0 : rowCount() - 1, column.column());
+    } else {
+        const auto move = std::find_if(std::begin(kMoves), std::end(kMoves),
+                                       [key](const auto& m) { return m.first == key; });
+        // Not the view's own handling of other keys: it would search the rows as typed.
+        if (move == std::end(kMoves)) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        to = moveCursor(move->second, Qt::NoModifier);
     }
     setCurrentCell(to);
     event->accept();
