@@ -50,6 +50,18 @@ QJsonValue firstEvent(const QJsonArray& events, const QString& type, const QStri
     return QJsonValue();
 }
 
+// Counts the key presses an object has had.
+class KeysSeen : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestAccessibilityBus : public QObject, protected MainWindowFixture {
@@ -59,6 +71,16 @@ class TestAccessibilityBus : public QObject, protected MainWindowFixture {
 
     // A client on the bus that records these events from now on.
     void listen(const QStringList& types) { QVERIFY(m_bus->listen(types)); }
+
+    // A key pressed on w, as a user presses it; back when w has had it. Qt's bridge holds each key the
+    // user presses until the desktop has seen it, and hands it on later.
+    template <typename Key> void press(QWidget* w, Key key) {
+        KeysSeen seen;
+        w->installEventFilter(&seen);
+        QTest::keyClick(w, key);
+        QTRY_VERIFY(seen.count > 0);
+        w->removeEventFilter(&seen);
+    }
 
     // The window on screen and active, as the user's window is.
     void showActive(QWidget* window) {
@@ -115,16 +137,16 @@ private slots:
         proxy->PasswordField->setFocus();
         QString left = stored;
         for (const QChar ch : keys) {
+            QLineEdit* editor = proxy->PasswordField->existingEditor();
             if (ch == u'\b') {
-                QTest::keyClick(proxy->PasswordField->existingEditor(), Qt::Key_Backspace);
+                press(editor, Qt::Key_Backspace);
                 left.chop(1);
             } else {
-                QTest::keyClicks(proxy->PasswordField->existingEditor(), QString(ch));
+                press(editor, ch.toLatin1());
                 left += ch;
             }
         }
-        // The bridge holds each key until the desktop has seen it.
-        QTRY_COMPARE(proxy->PasswordField->text(), left);
+        QCOMPARE(proxy->PasswordField->text(), left);
         if (untick)
             proxy->ProxyChk->click();
 
@@ -167,7 +189,7 @@ private slots:
         QFETCH(QString, popup);
         QFETCH(QString, caption);
         start();
-        listen({QStringLiteral("focus:"), QStringLiteral("object:state-changed:focused")});
+        listen({QStringLiteral("focus:")});
         showActive(m_w);
         showPage(page);
         auto* box = m_w->findChild<PopupMenu*>(popup);
@@ -185,8 +207,8 @@ private slots:
         for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
             const int before = box->currentIndex();
             m_bus->take();
-            QTest::keyClick(box, key);
-            QTRY_VERIFY(box->currentIndex() != before);
+            press(box, key);
+            QVERIFY(box->currentIndex() != before);
             const QJsonArray heard = m_bus->take();
             const QJsonValue row =
                 firstEvent(heard, QStringLiteral("focus:"), QStringLiteral("list item"), box->currentText());
@@ -213,7 +235,7 @@ private slots:
 
         // What a screen reader has in focus: the current cell, by its text; and the cell is in view.
         const auto heardAt = [&](int row, int column) {
-            QTRY_COMPARE(list->currentIndex(), list->model()->index(row, column));
+            QCOMPARE(list->currentIndex(), list->model()->index(row, column));
             const QJsonObject cell = m_bus->focused();
             QCOMPARE(str(cell, "role"), QStringLiteral("table cell"));
             QCOMPARE(str(cell, "name"), list->cell(row, column));
@@ -238,8 +260,7 @@ private slots:
         };
         for (const Step& step : steps) {
             const int before = list->currentIndex().row();
-            QTest::keyClick(list, step.key);
-            QTest::qWait(50);
+            press(list, step.key);
             // A page is the rows that show, give or take the one cut at the bottom.
             int row = step.row == kSameRow ? before : step.row;
             if (row == kPageOn) {
@@ -287,8 +308,11 @@ private slots:
             button->setFocus(Qt::TabFocusReason);
             QTRY_VERIFY(button->hasFocus());
             m_bus->take();
-            QTest::keyClick(button, Qt::Key_Space);
-            QTRY_COMPARE(m_app->GruppoAttivo, group + 1);
+            m_app->DatiModificati = false;
+            press(button, Qt::Key_Space);
+            QCOMPARE(m_app->GruppoAttivo, group + 1);
+            // Pressed, also when it was the shown group's: the group was stored and loaded again.
+            QVERIFY(m_app->DatiModificati);
 
             QStringList heard;
             for (const QJsonValue& e : m_bus->take())
