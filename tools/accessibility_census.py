@@ -19,6 +19,10 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+# The walk through the objects is the tests' client's.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "accessibility"))
+from atspi_client import children, showing, walk_showing  # noqa: E402
+
 # The Python names of the action calls are marked deprecated in some releases; they are the only ones.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
@@ -46,38 +50,6 @@ def application(pid):
         if app is not None and app.get_process_id() == pid:
             return app
     return None
-
-
-def children(obj):
-    try:
-        count = obj.get_child_count()
-    except GLib.Error:
-        return []
-    out = []
-    for i in range(count):
-        try:
-            child = obj.get_child_at_index(i)
-        except GLib.Error:
-            child = None
-        if child is not None:
-            out.append(child)
-    return out
-
-
-def showing(obj):
-    try:
-        return obj.get_state_set().contains(Atspi.StateType.SHOWING)
-    except GLib.Error:
-        return False
-
-
-def walk_showing(obj):
-    """The object and its showing descendants, leaving out subtrees that do not show."""
-    if not showing(obj):
-        return
-    yield obj
-    for child in children(obj):
-        yield from walk_showing(child)
 
 
 def census(root):
@@ -254,7 +226,7 @@ def main_run(program, lang, env, items):
             time.sleep(0.3)
 
         # An unsaved change (group B), then Quit: the save prompt.
-        group = find(frame, "push button", "Group B" if lang == "EN" else "Gruppo B", only_showing=True)
+        group = find(frame, "radio button", "Group B" if lang == "EN" else "Gruppo B", only_showing=True)
         if group is None:
             # Unnamed group buttons: the second focusable picture of the groups page.
             candidates = [o for o in walk_showing(frame) if o.get_role_name() == "filler"

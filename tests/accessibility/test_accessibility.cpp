@@ -379,7 +379,7 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::newRow("static text") << "Testo" << 1 << int(QAccessible::StaticText);
         QTest::newRow("goal field") << "Risultato" << 0 << int(QAccessible::EditableText);
-        QTest::newRow("group button") << "TastoGruppo" << 0 << int(QAccessible::PushButton);
+        QTest::newRow("group button") << "TastoGruppo" << 0 << int(QAccessible::RadioButton);
         QTest::newRow("flag") << "Bandiera" << 0 << int(QAccessible::Graphic);
         QTest::newRow("place popup") << "MenuClassifica" << 0 << int(QAccessible::ComboBox);
         QTest::newRow("separator") << "Separator1" << 0 << int(QAccessible::Separator);
@@ -446,7 +446,7 @@ private slots:
         QVERIFY(!iface(c("Risultato", 2))->state().focused);
     }
 
-    // Press runs the click's handler: the group is shown, and its button reads as pressed.
+    // Press runs the click's handler: the group is shown, and its button reads as the one checked.
     void groupButtonPress() {
         start();
         QStringList reached;
@@ -457,14 +457,15 @@ private slots:
         QAccessibleActionInterface* actions = button->actionInterface();
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        QVERIFY(!button->state().pressed);
+        QVERIFY(button->state().checkable);
+        QVERIFY(!button->state().checked);
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(m_app->GruppoAttivo, 3);
         QVERIFY(reached.contains(QStringLiteral("TastoGruppo_MouseDown 2")));
         QCOMPARE(text("Testo", 1), QStringLiteral("Argentina"));
         QVERIFY(m_app->DatiModificati);
-        QVERIFY(button->state().pressed);
-        QVERIFY(!iface(c("TastoGruppo", 0))->state().pressed);
+        QVERIFY(button->state().checked);
+        QVERIFY(!iface(c("TastoGruppo", 0))->state().checked);
     }
 
     // A flag without a team and a text without characters draw nothing, and say so.

@@ -116,13 +116,13 @@ private slots:
         QVERIFY(nameOf(c("RisultatoQuarti", 1)).startsWith(QStringLiteral("(not fixed) goals, Germany – ")));
     }
 
-    // Another group shown: the buttons' pressed look changes, and screen readers hear it.
+    // Another group shown: the buttons' checked state changes, and screen readers hear it.
     void groupPressed() {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(c("TastoGruppo", 2));
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(heardOf(QAccessible::StateChanged, QStringLiteral("TastoGruppo_2")));
         QVERIFY(heardOf(QAccessible::StateChanged, QStringLiteral("TastoGruppo_0")));
-        QVERIFY(button->state().pressed);
+        QVERIFY(button->state().checked);
     }
 };
 

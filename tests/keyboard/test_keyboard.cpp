@@ -236,8 +236,8 @@ private slots:
         QCOMPARE(text("Risultato", 0), QString());
     }
 
-    // Tab reaches the schedule list from its filter; its keys bring the last row into view and back to the
-    // first, as the scroll bar would, and select, edit and filter nothing.
+    // Tab reaches the schedule list from its filter; its keys move the current cell to the last row and back
+    // to the first, keeping it in view, and select, edit and filter nothing.
     void scheduleListByKeys_data() {
         QTest::addColumn<int>("down");
         QTest::addColumn<int>("up");
@@ -264,27 +264,80 @@ private slots:
             const int y = list->rowViewportPosition(row);
             return y >= 0 && y + list->rowHeight(row) <= list->viewport()->height();
         };
+        // The first cell that shows is current as the list takes the focus.
+        QCOMPARE(list->currentIndex(), list->model()->index(0, 1));
         QVERIFY(shows(0));
         QVERIFY(!shows(63));
-        // Each key moves the rows; one key or a few dozen of them reach the end.
-        for (int k = 0; k < 64 && !shows(63); ++k) {
-            const int before = list->verticalScrollBar()->value();
+        // Each key moves the current cell on and keeps it in view; one key or a few dozen reach the end.
+        const auto row = [list] { return list->currentIndex().row(); };
+        for (int k = 0; k < 64 && row() != 63; ++k) {
+            const int before = row();
             QTest::keyClick(list, Qt::Key(down));
-            QVERIFY(list->verticalScrollBar()->value() > before);
+            QVERIFY(row() > before);
+            QVERIFY(shows(row()));
         }
-        QVERIFY(shows(63));
-        for (int k = 0; k < 64 && !shows(0); ++k)
+        QCOMPARE(row(), 63);
+        QCOMPARE(list->currentIndex().column(), 1);
+        for (int k = 0; k < 64 && row() != 0; ++k) {
+            const int before = row();
             QTest::keyClick(list, Qt::Key(up));
-        QVERIFY(shows(0));
+            QVERIFY(row() < before);
+            QVERIFY(shows(row()));
+        }
+        QCOMPARE(row(), 0);
 
         QCOMPARE(focusedName(), QStringLiteral("ListBoxCalendario"));
         QVERIFY(list->selectedItems().isEmpty());
         QVERIFY(!list->selectionModel()->hasSelection());
+        QVERIFY(list->viewport()->findChildren<QLineEdit*>().isEmpty());
         QCOMPARE(filter->listIndex(), 0);
         QCOMPARE(list->rowCount(), 64);
         // Tab leaves the list in one step, not from cell to cell.
         QTest::keyClick(list, Qt::Key_Backtab);
         QCOMPARE(focusedName(), QStringLiteral("PopupMenuFiltroCalendario"));
+    }
+
+    // Left and Right move the current cell along the row, never onto the column that does not show; the
+    // current cell is drawn with a frame while the list has the keyboard, and no other cell is.
+    void scheduleCellByColumn() {
+        start();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        showPage(3);
+        auto* list = qobject_cast<Listbox*>(c("ListBoxCalendario"));
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(list->currentIndex(), list->model()->index(0, 1));
+        QTest::keyClick(list, Qt::Key_Down);
+        for (int column = 2; column < list->columnCount(); ++column) {
+            QTest::keyClick(list, Qt::Key_Right);
+            QCOMPARE(list->currentIndex(), list->model()->index(1, column));
+        }
+        QTest::keyClick(list, Qt::Key_Right);
+        QCOMPARE(list->currentIndex().column(), list->columnCount() - 1);
+        for (int column = list->columnCount() - 2; column >= 1; --column) {
+            QTest::keyClick(list, Qt::Key_Left);
+            QCOMPARE(list->currentIndex(), list->model()->index(1, column));
+        }
+        QTest::keyClick(list, Qt::Key_Left);
+        QCOMPARE(list->currentIndex(), list->model()->index(1, 1));
+
+        // The cells' edges, as drawn with the keyboard in the list and without it.
+        const auto edges = [list](int row, int column) {
+            const QImage shot = list->viewport()->grab().toImage();
+            const QRect r = list->visualRect(list->model()->index(row, column));
+            QList<QRgb> pixels;
+            for (int x = r.left() + 3; x < r.right() - 3; x += 4)
+                pixels << shot.pixel(x, r.top()) << shot.pixel(x, r.bottom());
+            for (int y = r.top() + 3; y < r.bottom() - 3; y += 4)
+                pixels << shot.pixel(r.left(), y) << shot.pixel(r.right(), y);
+            return pixels;
+        };
+        const QList<QRgb> currentFocused = edges(1, 1), otherFocused = edges(2, 1);
+        m_w->tabPanel()->tabBar()->setFocus();
+        QTRY_VERIFY(!list->hasFocus());
+        QVERIFY(currentFocused != edges(1, 1));
+        QCOMPARE(otherFocused, edges(2, 1));
     }
 
     // The time-zone dialog opens in its hours field with the difference selected: keys typed at once

@@ -1,7 +1,7 @@
 // The dialogs as a window manager (openbox) sees them: each is transient for the window that opened it
 // and opens centred over it; a modal one offers no minimise or maximise; the save prompt asks for no
-// close box, and the window manager's close (Alt+F4) still answers Cancel. Read from outside, as xprop,
-// xwininfo and xdotool see the windows.
+// close box and no title bar, and the window manager's close (Alt+F4) still answers Cancel. Read from
+// outside, as xprop, xwininfo and xdotool see the windows.
 #include "../support/main_window_fixture.h"
 #include "ui/app/shell.h"
 #include "ui/app/zarvik_application.h"
@@ -36,6 +36,7 @@ struct WindowProps {
     quint32 transientFor = 0;
     QStringList allowed, state, type;
     QList<quint32> motif; // flags, functions, decorations, input mode, status
+    QList<quint32> frame; // what the window manager's frame adds on the left, right, top and bottom
     QRect rect;           // the window's own area on the screen, without the frame
     bool iconic = false;
     bool fixedSize = false;
@@ -43,11 +44,11 @@ struct WindowProps {
     static WindowProps of(WId id) {
         WindowProps w;
         const QString win = QString::number(id);
-        w.raw =
-            run(QStringLiteral("xprop"), {QStringLiteral("-id"), win, QStringLiteral("WM_TRANSIENT_FOR"),
-                                          QStringLiteral("_NET_WM_ALLOWED_ACTIONS"),
-                                          QStringLiteral("_MOTIF_WM_HINTS"), QStringLiteral("_NET_WM_STATE"),
-                                          QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("WM_STATE")});
+        w.raw = run(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), win, QStringLiteral("WM_TRANSIENT_FOR"),
+                     QStringLiteral("_NET_WM_ALLOWED_ACTIONS"), QStringLiteral("_MOTIF_WM_HINTS"),
+                     QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_WINDOW_TYPE"),
+                     QStringLiteral("WM_STATE"), QStringLiteral("_NET_FRAME_EXTENTS")});
         for (const QString& line : w.raw.split(u'\n')) {
             const QString key = line.left(line.indexOf(u'('));
             const int eq = int(line.indexOf(QStringLiteral(" = ")));
@@ -64,6 +65,9 @@ struct WindowProps {
             else if (key == u"_MOTIF_WM_HINTS")
                 for (const QString& n : values)
                     w.motif << n.trimmed().toUInt(nullptr, 16);
+            else if (key == u"_NET_FRAME_EXTENTS")
+                for (const QString& n : values)
+                    w.frame << n.trimmed().toUInt();
             else if (line.trimmed().startsWith(u"window state:"))
                 w.iconic = line.contains(u"Iconic");
         }
@@ -81,7 +85,8 @@ struct WindowProps {
 // _MOTIF_WM_HINTS bits.
 constexpr quint32 kFunctionsGiven = 0x1, kDecorationsGiven = 0x2;
 constexpr quint32 kFunctionMinimize = 0x8, kFunctionMaximize = 0x10, kFunctionClose = 0x20;
-constexpr quint32 kDecorMinimize = 0x20, kDecorMaximize = 0x40;
+constexpr quint32 kFunctionMove = 0x4;
+constexpr quint32 kDecorBorder = 0x2, kDecorTitle = 0x8, kDecorMinimize = 0x20, kDecorMaximize = 0x40;
 
 // Framed and shown by the window manager.
 bool managed(QWidget* w) {
@@ -214,6 +219,42 @@ private slots:
         QVERIFY(!FinestraRegistra::existing());
         QVERIFY(m_w && m_w->isVisible());
         QVERIFY(m_app->DatiModificati);
+    }
+
+    // The save prompt has no title bar: it asks for a border only, and the window manager frames it with
+    // the same edge on every side. It still moves by keyboard through the window manager's window menu
+    // (Alt+Space, Move, the arrows, Return), and Cancel puts it away.
+    void savePromptHasNoTitleBar() {
+        startOnTheDesktop();
+        m_app->DatiModificati = true;
+        WindowProps p;
+        QPoint moved;
+        const auto moveByKeys = [&](QWidget* w) {
+            w->activateWindow();
+            QTest::qWaitForWindowActive(w);
+            const QPoint from = WindowProps::of(w->winId()).rect.topLeft();
+            key(QStringLiteral("alt+space"));
+            QTest::qWait(200);
+            key(QStringLiteral("m"));
+            QTest::qWait(200);
+            for (int i = 0; i < 5; ++i)
+                key(QStringLiteral("Right"));
+            key(QStringLiteral("Return"));
+            QTest::qWaitFor([&] { return WindowProps::of(w->winId()).rect.topLeft() != from; }, 3000);
+            moved = WindowProps::of(w->winId()).rect.topLeft() - from;
+            qobject_cast<FinestraRegistra*>(w)->BottoneAnnulla->click();
+        };
+        QVERIFY(
+            inspect([] { return FinestraRegistra::existing(); }, [this] { m_w->close(); }, moveByKeys, p));
+        QVERIFY2(p.motif.size() == 5 && (p.motif[0] & kDecorationsGiven), qPrintable(p.raw));
+        QVERIFY2(!(p.motif[2] & kDecorTitle) && (p.motif[2] & kDecorBorder), qPrintable(p.raw));
+        QVERIFY2(p.motif[1] & kFunctionMove, qPrintable(p.raw));
+        QVERIFY2(p.frame.size() == 4 && p.frame[2] == p.frame[3] && p.frame[0] == p.frame[2],
+                 qPrintable(p.raw));
+        QVERIFY2(moved.x() > 0 && moved.y() == 0,
+                 qPrintable(QStringLiteral("moved by %1, %2").arg(moved.x()).arg(moved.y())));
+        QCOMPARE(m_app->NumeroBottone, 1);
+        QVERIFY(m_w && m_w->isVisible());
     }
 
     // A request to minimise the prompt (a task bar's, a key of the window manager's) never leaves the

@@ -5,6 +5,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 test_bin="$1"
+shift
 for tool in dbus-run-session dbus-send; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "$tool is missing: scripts/install-deps.sh installs it" >&2
@@ -24,6 +25,7 @@ unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS || true
 # The accessibility bus starts on its first call; the bus daemons' notes are left out.
 dbus-run-session -- sh -c '
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
-    sh "$1" "$2"; echo $? >"$3/rc"' sh "$here/run_on_own_x_server.sh" "$test_bin" "$tmp" 2>&1 |
+    rc_dir="$1"; shift
+    sh "$@"; echo $? >"$rc_dir/rc"' sh "$tmp" "$here/run_on_own_x_server.sh" "$test_bin" "$@" 2>&1 |
     grep -v -e "^dbus-daemon\[" -e "Failed to set fd limit" -e "^SpiRegistry daemon" -e "Could not open X display" || true
 exit "$(cat "$tmp/rc" 2>/dev/null || echo 1)"

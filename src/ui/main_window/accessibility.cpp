@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
+#include <QStyle>
 
 namespace Accessibility {
 namespace {
@@ -147,11 +148,13 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        if (pressable())
-            s.pressed = shownPressed(widget());
-        // A text without characters and a flag whose team has no picture draw nothing.
-        else if ((QAccessibleWidget::role() == QAccessible::StaticText || namedPicture(widget())) &&
-                 nameOf(widget()).isEmpty())
+        // A picture button is one of a set (the groups'), checked while it is the one chosen. A text
+        // without characters and a flag whose team has no picture draw nothing.
+        if (pressable()) {
+            s.checkable = true;
+            s.checked = shownPressed(widget());
+        } else if ((QAccessibleWidget::role() == QAccessible::StaticText || namedPicture(widget())) &&
+                   nameOf(widget()).isEmpty())
             s.invisible = true;
         if (QAccessibleWidget::role() == QAccessible::Animation)
             s.busy = s.animated = !s.invisible;
@@ -184,13 +187,41 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// A pop-up: named by its caption, its chosen row as value, the list of rows as its child.
-class PopupAccessible : public NamedAccessible {
+// A pop-up: named by its caption, the list of rows as its child. Its value is its chosen row: as text
+// (Qt's bridge carries no value of a pop-up, and a screen reader reads a pop-up's text as its value), and
+// as the selected row of its list, which takes the focus for a screen reader while the list is closed.
+class PopupAccessible : public NamedAccessible, public QAccessibleTextInterface {
 public:
     explicit PopupAccessible(QWidget* w) : NamedAccessible(w, QAccessible::ComboBox) {}
 
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return NamedAccessible::interface_cast(t);
+    }
+
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Value ? box()->currentText() : NamedAccessible::text(t);
+    }
+
+    // --- Text: the chosen row, read only ------------------------------------------------------------
+    QString text(int startOffset, int endOffset) const override {
+        return box()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(box()->currentText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return QString();
     }
 
     int childCount() const override { return 1; }
@@ -391,7 +422,7 @@ QAccessibleInterface* factory(const QString& classname, QObject* object) {
     if (classname == u"EditField")
         return new FieldAccessible(w, static_cast<EditField*>(w));
     if (classname == u"Canvas")
-        return new ControlAccessible(w, static_cast<Canvas*>(w)->isKeyboardButton() ? QAccessible::PushButton
+        return new ControlAccessible(w, static_cast<Canvas*>(w)->isKeyboardButton() ? QAccessible::RadioButton
                                                                                     : QAccessible::Graphic);
     if (classname == u"RectangleControl" || classname == u"TabPanel")
         return new ControlAccessible(w, QAccessible::Border);
@@ -440,12 +471,90 @@ void notifyShown(QObject* object) {
     QAccessible::updateAccessibility(&event);
 }
 
+// --- Password fields -----------------------------------------------------------------------------
+
+// Qt's line editor tells every change of its text with the text itself, also in password echo, and the
+// desktop's bridge passes that on to whoever listens. The events of a password editor, and of the field
+// around it, go on instead with the characters it shows.
+QAccessible::UpdateHandler g_nextHandler = nullptr;
+
+const QLineEdit* passwordEditor(QObject* object) {
+    const QLineEdit* editor = qobject_cast<const QLineEdit*>(object);
+    if (const auto* field = qobject_cast<const EditField*>(object))
+        editor = field->existingEditor();
+    return editor && editor->echoMode() != QLineEdit::Normal ? editor : nullptr;
+}
+
+QString masked(const QLineEdit* editor, const QString& text) {
+    if (editor->echoMode() == QLineEdit::NoEcho)
+        return QString();
+    const QChar mask(editor->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, editor));
+    return QString(text.size(), mask);
+}
+
+void maskPasswords(QAccessibleEvent* event);
+
+// On to the handler installed before, or the bridge: Qt hands an event to the bridge while no handler
+// is installed.
+void pass(QAccessibleEvent* event) {
+    if (g_nextHandler) {
+        g_nextHandler(event);
+        return;
+    }
+    // A table's model change reached its interface before the handlers; sent again it would be applied
+    // twice, and the bridge has no use for it.
+    if (event->type() == QAccessible::TableModelChanged)
+        return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(maskPasswords);
+}
+
+void maskPasswords(QAccessibleEvent* event) {
+    const QLineEdit* editor = passwordEditor(event->object());
+    int position = 0;
+    QString removed, inserted;
+    switch (editor ? event->type() : QAccessible::InvalidEvent) {
+    case QAccessible::TextInserted: {
+        const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+        position = e->changePosition();
+        inserted = e->textInserted();
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+        position = e->changePosition();
+        removed = e->textRemoved();
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+        position = e->changePosition();
+        removed = e->textRemoved();
+        inserted = e->textInserted();
+        break;
+    }
+    default:
+        pass(event);
+        return;
+    }
+    // As one update: the bridge tells what was removed, then what was inserted, each where there is any.
+    QAccessibleTextUpdateEvent shown(event->object(), position, masked(editor, removed),
+                                     masked(editor, inserted));
+    shown.setCursorPosition(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+    pass(&shown);
+}
+
 } // namespace
 
 void install() {
     // Qt keeps a factory once however often it is given, and forgets it with the application object that
     // it served: each application object needs it again.
     QAccessible::installFactory(factory);
+    // Installed once in a process, whoever installs again: the mask must not hand events to itself.
+    if (const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(maskPasswords);
+        before != maskPasswords)
+        g_nextHandler = before;
 }
 
 void setName(QWidget* control, const QString& name) {
@@ -494,10 +603,40 @@ void textChanged(QWidget* control, const QString& before) {
 void pressedChanged(QWidget* control) {
     if (!control || !QAccessible::isActive())
         return;
+    // Qt's bridge passes on a change of the checked state, not of the pressed one.
     QAccessible::State changed;
-    changed.pressed = true;
+    changed.checked = true;
     QAccessibleStateChangeEvent event(control, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void valueChanged(QWidget* popup, const QString& before) {
+    auto* box = qobject_cast<QComboBox*>(popup);
+    if (!box || !QAccessible::isActive())
+        return;
+    QAccessibleTextUpdateEvent text(box, 0, before, box->currentText());
+    QAccessible::updateAccessibility(&text);
+    // While the list is closed the pop-up keeps the keyboard; a screen reader hears the new row as the
+    // row its list has now in focus, as it hears a row the arrows reach in an open list.
+    QAbstractItemView* list = box->view();
+    const int row = box->currentIndex();
+    if (box->hasFocus() && !list->isVisible() && row >= 0) {
+        QAccessibleEvent focus(list, QAccessible::Focus);
+        focus.setChild(row);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void currentCellFocused(QAbstractItemView* list) {
+    const QModelIndex current = list ? list->currentIndex() : QModelIndex();
+    if (!current.isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+    if (QAccessibleInterface* cell = table ? table->cellAt(current.row(), current.column()) : nullptr) {
+        QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QString nameOf(const QWidget* control) {

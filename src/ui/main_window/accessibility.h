@@ -4,6 +4,7 @@
 // widgets; the program's kinds and its windows are described here. A control's name is its accessible
 // name where one is set (by the page tables, or by the window from the page around the control), its
 // shown text otherwise.
+class QAbstractItemView;
 class QString;
 class QWidget;
 
@@ -37,8 +38,14 @@ void setTablePlace(QWidget* control, int row, int column);
 // control's window is on show. Costs a check when nobody listens.
 void textChanged(QWidget* control, const QString& before);
 
-// A group button's pressed look changed with the group shown.
+// A group button became the chosen one, or stopped being it, with the group shown.
 void pressedChanged(QWidget* control);
+
+// A pop-up's chosen row changed from the one whose text was before.
+void valueChanged(QWidget* popup, const QString& before);
+
+// A list that has just taken the focus: a screen reader goes on from the list to its current cell.
+void currentCellFocused(QAbstractItemView* list);
 
 // The name a screen reader gives the control, in the interface language; empty for decoration.
 QString nameOf(const QWidget* control);

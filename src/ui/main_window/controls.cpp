@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 #include <qdrawutil.h>
 #include <utility>
@@ -822,7 +823,17 @@ void LineControl::paintEvent(QPaintEvent*) {
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
+        // The list shows the chosen row selected also while it is closed, as it does once opened. Selected,
+        // not made current: the list would tell a screen reader that it took the focus.
+        if (QItemSelectionModel* selection = view()->selectionModel()) {
+            const QModelIndex chosen = model()->index(row, modelColumn(), rootModelIndex());
+            if (chosen.isValid())
+                selection->select(chosen, QItemSelectionModel::ClearAndSelect);
+            else
+                selection->clearSelection();
+        }
+        Accessibility::valueChanged(this, std::exchange(m_shownText, currentText()));
         if (!m_filling && change)
             change();
     });
@@ -888,6 +899,9 @@ void ListboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->drawText(textRect, int(m_list->columnAlignment(column) | Qt::AlignVCenter),
                           index.data(Qt::DisplayRole).toString());
     }
+    // The current cell, while the list has the keyboard.
+    if (option.state & QStyle::State_HasFocus)
+        drawPixelFrame(*painter, QRect(0, 0, r.width(), r.height()), kFieldFocusBorder, kFieldFocusBorder, 2);
     painter->restore();
 }
 
@@ -1064,42 +1078,49 @@ void Listbox::paintEvent(QPaintEvent* event) {
 }
 
 void Listbox::keyPressEvent(QKeyEvent* event) {
-    QScrollBar* bar = verticalScrollBar();
-    const int row = verticalHeader()->defaultSectionSize();
-    // A page is the whole rows that show, less one that stays in view for the eye to follow.
-    const int page = std::max(row, (viewport()->height() / std::max(row, 1) - 1) * row);
-    int to = bar->value();
-    switch (event->modifiers() & ~Qt::KeypadModifier ? 0 : event->key()) {
-    case Qt::Key_Up:
-        to -= row;
-        break;
-    case Qt::Key_Down:
-        to += row;
-        break;
-    case Qt::Key_PageUp:
-        to -= page;
-        break;
-    case Qt::Key_PageDown:
-        to += page;
-        break;
-    case Qt::Key_Home:
-        to = bar->minimum();
-        break;
-    case Qt::Key_End:
-        to = bar->maximum();
-        break;
-    default:
-        // Not the view's own handling: it would move the current cell and search the rows as typed.
-        QWidget::keyPressEvent(event);
-        return;
+    static const std::pair<int, CursorAction> kMoves[] = {
+        {Qt::Key_Up, MoveUp},       {Qt::Key_Down, MoveDown},     {Qt::Key_Left, MoveLeft},
+        {Qt::Key_Right, MoveRight}, {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
+    };
+    const int key = event->modifiers() & ~Qt::KeypadModifier ? 0 : event->key();
+    const QModelIndex from = currentIndex();
+    QModelIndex to;
+    if (key == Qt::Key_Home || key == Qt::Key_End) {
+        // The first and the last row, as in a list; the table's own Home and End go along the row.
+        const QModelIndex column = from.isValid() ? from : moveCursor(MoveNext, Qt::NoModifier);
+        if (column.isValid())
+            to = model()->index(key == Qt::Key_Home ? 0 : rowCount() - 1, column.column());
+    } else {
+        const auto move = std::find_if(std::begin(kMoves), std::end(kMoves),
+                                       [key](const auto& m) { return m.first == key; });
+        // Not the view's own handling of other keys: it would search the rows as typed.
+        if (move == std::end(kMoves)) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        to = moveCursor(move->second, Qt::NoModifier);
     }
-    bar->setValue(to);
+    setCurrentCell(to);
     event->accept();
 }
 
+void Listbox::setCurrentCell(const QModelIndex& cell) {
+    if (!cell.isValid())
+        return;
+    // The current cell only: nothing is selected.
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    scrollTo(cell);
+}
+
 void Listbox::focusInEvent(QFocusEvent* event) {
+    // The view makes its first cell current when it takes the focus by keyboard, and tells of it before
+    // it tells of the list itself: the cell is told again once the list has been.
     QTableWidget::focusInEvent(event);
     update();
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            Accessibility::currentCellFocused(this);
+    });
 }
 
 void Listbox::focusOutEvent(QFocusEvent* event) {

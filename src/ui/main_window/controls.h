@@ -264,6 +264,7 @@ public:
 
 private:
     bool m_filling = false;
+    QString m_shownText; // the chosen row's text, for the change that follows
 };
 
 class Listbox;
@@ -310,8 +311,9 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // The arrow, page and Home/End keys scroll the rows as a scroll bar does; no key moves, selects or
-    // edits a cell.
+    // The arrows move the current cell (Up and Down by row, Left and Right by column), the page keys by
+    // a page of rows, Home and End to the first and the last row; it stays in view. No key selects or
+    // edits a cell, and typing searches nothing.
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -319,6 +321,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void setCurrentCell(const QModelIndex& cell);
+
     QHash<int, Qt::Alignment> m_alignments;
     QHash<int, int> m_offsets;
     int m_sortColumn = 1;

@@ -6,6 +6,7 @@
 #include "ui/main_window/controls.h"
 #include "ui/main_window/dialog_owner.h"
 #include "ui/main_window/push_button.h"
+#include "ui/main_window/window_frame.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,9 +42,9 @@ FinestraRegistra* FinestraRegistra::existing() {
     return s_instance;
 }
 
-// A title bar without any button: no close box, and neither minimise nor maximise.
-FinestraRegistra::FinestraRegistra(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+// No title bar, so no close box, and neither minimise nor maximise (showEvent asks the window manager for
+// a border only).
+FinestraRegistra::FinestraRegistra(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("FinestraRegistra"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -109,6 +110,12 @@ void FinestraRegistra::BottoneSi_Action() {
 
 void FinestraRegistra::reject() {
     answer(1);
+}
+
+void FinestraRegistra::showEvent(QShowEvent* event) {
+    // The native window exists by now and is not mapped yet: the window manager reads this as it frames it.
+    WindowFrame::askBorderOnly(this);
+    QDialog::showEvent(event);
 }
 
 void FinestraRegistra::keyPressEvent(QKeyEvent* event) {

@@ -28,6 +28,7 @@ public:
     void reject() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // None of the buttons is the cancel button: Escape presses nothing.
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -10,11 +10,13 @@ bool Window1::TastoGruppo_MouseDown(int index, int, int) {
     if (!app || index < 0 || index > 7)
         return false;
     app->AggiornaDatiGruppo(app->GruppoAttivo);
+    const int shown = app->GruppoAttivo;
     app->GruppoAttivo = index + 1;
     for (int k = 0; k < 8; ++k)
         if (QWidget* button = control(QStringLiteral("TastoGruppo"), k)) {
             button->update();
-            Accessibility::pressedChanged(button);
+            if ((k + 1 == shown) != (k == index))
+                Accessibility::pressedChanged(button);
         }
     app->LeggiDatiGruppo(app->GruppoAttivo);
     app->DisegnaBandiereGruppo();
